@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "shell/bytes.h"
+
+namespace lantu {
+
+// The tree of a catalog as both trees of the viewer hold it. Items are
+// addressed by item index: the zero-based pre-order position, -1 for none.
+// Operations on an index outside the tree give neutral results.
+class CatalogTree {
+public:
+    // Told about changes so that a view can follow; the tree works without one.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void contentReset() = 0;
+        virtual void itemsAppended(int firstIndex, int count) = 0;  // top-level items
+        virtual void currentItemChanged(int index) = 0;
+    };
+
+    CatalogTree();
+    ~CatalogTree();
+    CatalogTree(const CatalogTree&) = delete;
+    CatalogTree& operator=(const CatalogTree&) = delete;
+
+    void setObserver(Observer* observer);
+
+    void setContent(std::string_view content);
+    Bytes getContent() const;
+
+    int itemCount() const;
+    std::string_view itemText(int i) const;  // GBK; valid until the tree changes
+    int itemImage(int i) const;
+    int itemSelectedImage(int i) const;
+    std::int32_t itemValue(int i) const;
+    bool itemIsBold(int i) const;
+    bool itemIsExpanded(int i) const;
+    int itemStateImage(int i) const;
+    bool itemHasChildren(int i) const;
+    int parentItem(int i) const;
+
+    // For a lazy view: the children of an item (-1: the top level), each in O(1).
+    int childCount(int parent) const;
+    int child(int parent, int row) const;
+    int rowOf(int i) const;
+
+    // The live selection, as the user left it.
+    int currentItem() const;
+    // Selects item i (nothing when there is none) and remembers i for the next setContent.
+    void setCurrentItem(int i);
+    // The user's own selection and expanding, written back by the view.
+    void selectByUser(int i);
+    void setExpanded(int i, bool expanded);
+
+    void addItem(std::string_view text, int image, int selectedImage, std::int32_t value,
+                 bool bold);
+
+private:
+    struct Impl;
+    Impl* impl_;
+};
+
+}  // namespace lantu
