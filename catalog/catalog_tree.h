@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "shell/bytes.h"
@@ -17,7 +18,8 @@ public:
     public:
         virtual ~Observer() = default;
         virtual void contentReset() = 0;
-        virtual void itemsAppended(int firstIndex, int count) = 0;  // top-level items
+        // Top-level items appended at the end; firstIndex is the item index of the first.
+        virtual void itemsAppended(int firstIndex, int count) = 0;
         virtual void currentItemChanged(int index) = 0;
     };
 
@@ -60,7 +62,7 @@ public:
 
 private:
     struct Impl;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace lantu
