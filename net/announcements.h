@@ -1,13 +1,20 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
+#include "net/connectivity.h"
 #include "shell/bytes.h"
 
 namespace lantu {
 
+using HttpFetch = std::function<Bytes(std::string_view address)>;
+
 // Fills `announcementList` from the server: up to ten attempts, stopping at
 // two or more members or when the connectivity query answers false.
 void fetchAnnouncements(std::vector<Text>& announcementList);
+void fetchAnnouncements(std::vector<Text>& announcementList, const ConnectivityQuery& query,
+                        const HttpFetch& fetch);
 
 }  // namespace lantu

@@ -1,13 +1,24 @@
 #pragma once
 
+#include <functional>
+
 namespace lantu {
 
 class Clock;
 
 // One question: is this computer online (the probe page can be opened)?
+using ConnectivityQuery = std::function<bool()>;
+
+// False when the operating system knows of no network; else whether the
+// built-in probe page opens. A probe page on the loopback host is asked
+// without the operating system's opinion, so a local demo works offline.
 bool queryConnectivity();
+
+// Whether any network interface other than loopback is up (platform).
+bool systemReportsNetwork();
 
 // Up to three queries, 1000 ms apart (blocking sleeps on `clock`).
 bool probeConnectivity(Clock& clock);
+bool probeConnectivity(Clock& clock, const ConnectivityQuery& query);
 
 }  // namespace lantu

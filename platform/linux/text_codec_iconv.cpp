@@ -71,6 +71,8 @@ std::string gbkToUtf8Lossy(std::string_view gbk) {
     return convert("UTF-8", "GBK", gbk, true).value_or(std::string());
 }
 
-Text gbk(std::string_view utf8) { return utf8ToGbk(utf8).value_or(Text()); }
+Text gbk(std::string_view utf8) {
+    return utf8ToGbk(utf8).value_or(Text());
+}
 
 }  // namespace lantu
