@@ -1,16 +1,10 @@
 #include "net/announcements.h"
 
-#include "net/http.h"
 #include "net/server_list.h"
 #include "shell/builtin_texts.h"
 #include "shell/text_codec.h"
 
 namespace lantu {
-
-void fetchAnnouncements(std::vector<Text>& announcementList) {
-    fetchAnnouncements(announcementList, queryConnectivity,
-                       [](std::string_view address) { return httpGet(address); });
-}
 
 void fetchAnnouncements(std::vector<Text>& announcementList, const ConnectivityQuery& query,
                         const HttpFetch& fetch) {

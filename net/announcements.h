@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/connectivity.h"
+#include "net/http.h"
 #include "shell/bytes.h"
 
 namespace lantu {
@@ -13,8 +14,8 @@ using HttpFetch = std::function<Bytes(std::string_view address)>;
 
 // Fills `announcementList` from the server: up to ten attempts, stopping at
 // two or more members or when the connectivity query answers false.
-void fetchAnnouncements(std::vector<Text>& announcementList);
-void fetchAnnouncements(std::vector<Text>& announcementList, const ConnectivityQuery& query,
-                        const HttpFetch& fetch);
+void fetchAnnouncements(std::vector<Text>& announcementList,
+                        const ConnectivityQuery& query = queryConnectivity,
+                        const HttpFetch& fetch = httpGet);
 
 }  // namespace lantu

@@ -6,7 +6,7 @@ namespace lantu {
 
 class Clock;
 
-// One question: is this computer online (the probe page can be opened)?
+// One question: is this computer online?
 using ConnectivityQuery = std::function<bool()>;
 
 // False when the operating system knows of no network; else whether the
@@ -18,7 +18,6 @@ bool queryConnectivity();
 bool systemReportsNetwork();
 
 // Up to three queries, 1000 ms apart (blocking sleeps on `clock`).
-bool probeConnectivity(Clock& clock);
-bool probeConnectivity(Clock& clock, const ConnectivityQuery& query);
+bool probeConnectivity(Clock& clock, const ConnectivityQuery& query = queryConnectivity);
 
 }  // namespace lantu

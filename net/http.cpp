@@ -3,7 +3,7 @@
 namespace lantu {
 
 Bytes httpGet(std::string_view address) {
-    return httpGet(address, HttpLimits{});
+    return httpGetWithin(address, HttpLimits{});
 }
 
 }  // namespace lantu

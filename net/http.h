@@ -22,7 +22,7 @@ struct HttpLimits {
 Bytes httpGet(std::string_view address);
 
 // The same within other limits; tests shorten them.
-Bytes httpGet(std::string_view address, const HttpLimits& limits);
+Bytes httpGetWithin(std::string_view address, const HttpLimits& limits);
 
 // True when a GET of `address` as `agent` is answered by a server (any status);
 // the body is not read.

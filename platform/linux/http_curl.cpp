@@ -124,7 +124,7 @@ size_t stopAtBody(char*, size_t, size_t, void*) {
 
 }  // namespace
 
-Bytes httpGet(std::string_view address, const HttpLimits& limits) {
+Bytes httpGetWithin(std::string_view address, const HttpLimits& limits) {
     CurlHeaders headers = noCacheHeaders();
     StallWatch watch{limits.stallTimeout};
     CurlHandle curl =

@@ -90,17 +90,17 @@ TEST_F(HttpGetTest, RefusesAnAnnouncedLengthOverTheLimitWithoutReadingIt) {
 TEST_F(HttpGetTest, StopsABodyThatGrowsOverTheLimit) {
     HttpLimits limits;
     limits.maxBodyBytes = 5000;
-    EXPECT_EQ(httpGet(server.address("/chunked"), limits), kChunkedBody);
-    EXPECT_EQ(httpGet(server.address("/endless-chunked"), limits), "");
+    EXPECT_EQ(httpGetWithin(server.address("/chunked"), limits), kChunkedBody);
+    EXPECT_EQ(httpGetWithin(server.address("/endless-chunked"), limits), "");
     limits.maxBodyBytes = 4999;
-    EXPECT_EQ(httpGet(server.address("/chunked"), limits), "");
+    EXPECT_EQ(httpGetWithin(server.address("/chunked"), limits), "");
 }
 
 TEST_F(HttpGetTest, GivesUpOnAServerThatFallsSilent) {
     HttpLimits limits;
     limits.stallTimeout = std::chrono::seconds(1);
-    EXPECT_EQ(httpGet(server.address("/silent"), limits), "");
-    EXPECT_EQ(httpGet(server.address("/stalls-in-body"), limits), "");
+    EXPECT_EQ(httpGetWithin(server.address("/silent"), limits), "");
+    EXPECT_EQ(httpGetWithin(server.address("/stalls-in-body"), limits), "");
 }
 
 TEST(HttpGetConnectTest, GivesUpOnAServerThatNeverCompletesTheConnection) {
@@ -109,7 +109,8 @@ TEST(HttpGetConnectTest, GivesUpOnAServerThatNeverCompletesTheConnection) {
     limits.connectTimeout = std::chrono::seconds(1);
     limits.stallTimeout = std::chrono::seconds(60);
     auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(httpGet("http://127.0.0.1:" + std::to_string(unanswering.port()) + "/", limits), "");
+    EXPECT_EQ(httpGetWithin("http://127.0.0.1:" + std::to_string(unanswering.port()) + "/", limits),
+              "");
     // Ended by the connect time-out, not by the far longer stall time-out.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
