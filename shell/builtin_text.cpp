@@ -1,0 +1,41 @@
+#include "shell/builtin_text.h"
+
+#include <cstring>
+
+#include "shell/cipher.h"
+
+namespace lantu {
+
+Bytes xorBytes(std::string_view bytes, std::uint32_t key) {
+    // Word by word: catalogs of tens of megabytes pass through here twice, and
+    // a byte loop is left scalar by the compiler.
+    const auto keyByte = static_cast<unsigned char>(key & 255);
+    const std::uint64_t keyWord = 0x0101010101010101ull * keyByte;
+    Bytes out(bytes);
+    char* p = out.data();
+    const std::size_t n = out.size();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        word ^= keyWord;
+        std::memcpy(p + i, &word, 8);
+    }
+    for (; i < n; ++i) {
+        p[i] = static_cast<char>(static_cast<unsigned char>(p[i]) ^ keyByte);
+    }
+    return out;
+}
+
+Text bytesToText(std::string_view bytes) {
+    return Text(bytes.substr(0, bytes.find('\0')));
+}
+
+Text loadBuiltinText(const BuiltinText& text) {
+    if (text.recipe == BuiltinText::Recipe::Enciphered) {
+        return bytesToText(decipherData(text.stored, text.password, CipherAlgorithm::Rc4));
+    }
+    return bytesToText(xorBytes(xorBytes(text.stored, text.key1), text.key2));
+}
+
+}  // namespace lantu
