@@ -102,10 +102,10 @@ void BM_XorBytes(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DesContainerDecipher)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OpenSslDesEcbDecipher)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Rc4)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OpenSslRc4)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_XorBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DesContainerDecipher)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSslDesEcbDecipher)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rc4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSslRc4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XorBytes)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -4,33 +4,73 @@
 #include <utility>
 
 namespace lantu {
+namespace {
+
+using std::uint32_t;
+
+// 32-bit cells: byte cells would cost a widening load and partial-register
+// writes in the tight loop.
+using Rc4State = uint32_t[256];
+
+void scheduleKey(Rc4State& s, std::string_view key) {
+    for (uint32_t n = 0; n < 256; ++n) {
+        s[n] = n;
+    }
+    if (key.empty()) {
+        return;
+    }
+    uint32_t j = 0;
+    for (uint32_t n = 0; n < 256; ++n) {
+        j = (j + s[n] + static_cast<unsigned char>(key[n % key.size()])) & 255;
+        std::swap(s[n], s[j]);
+    }
+}
+
+uint32_t loadLittleEndian(const char* p) {
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return uint32_t{u[0]} | (uint32_t{u[1]} << 8) | (uint32_t{u[2]} << 16) | (uint32_t{u[3]} << 24);
+}
+
+void storeLittleEndian(uint32_t word, char* p) {
+    for (int n = 0; n < 4; ++n) {
+        p[n] = static_cast<char>(word >> (8 * n));
+    }
+}
+
+}  // namespace
 
 Bytes rc4(std::string_view data, std::string_view key) {
-    // 32-bit cells: byte cells would cost a widening load and partial-register
-    // writes in the tight loop below.
-    std::uint32_t s[256];
-    for (std::uint32_t i = 0; i < 256; ++i) {
-        s[i] = i;
-    }
-    if (!key.empty()) {
-        std::uint32_t j = 0;
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            j = (j + s[i] + static_cast<unsigned char>(key[i % key.size()])) & 255;
-            std::swap(s[i], s[j]);
-        }
-    }
-
-    Bytes out(data.size(), '\0');
-    std::uint32_t i = 0;
-    std::uint32_t j = 0;
-    for (std::size_t k = 0; k < data.size(); ++k) {
+    Rc4State s;
+    scheduleKey(s, key);
+    // The indices are locals apart from the state, so that they stay in
+    // registers while the state is written.
+    uint32_t i = 0;
+    uint32_t j = 0;
+    auto nextByte = [&] {
         i = (i + 1) & 255;
-        std::uint32_t si = s[i];
+        const uint32_t si = s[i];
         j = (j + si) & 255;
-        std::uint32_t sj = s[j];
+        const uint32_t sj = s[j];
         s[i] = sj;
         s[j] = si;
-        out[k] = static_cast<char>(static_cast<unsigned char>(data[k]) ^ s[(si + sj) & 255]);
+        return s[(si + sj) & 255];
+    };
+    auto nextWord = [&] {
+        uint32_t word = nextByte();
+        word |= nextByte() << 8;
+        word |= nextByte() << 16;
+        return word | (nextByte() << 24);
+    };
+
+    Bytes out(data.size(), '\0');
+    const std::size_t n = data.size();
+    std::size_t k = 0;
+    // A word at a time: the keystream bytes build up in a register.
+    for (; k + 4 <= n; k += 4) {
+        storeLittleEndian(loadLittleEndian(data.data() + k) ^ nextWord(), out.data() + k);
+    }
+    for (; k < n; ++k) {
+        out[k] = static_cast<char>(static_cast<unsigned char>(data[k]) ^ nextByte());
     }
     return out;
 }
