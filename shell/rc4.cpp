@@ -32,9 +32,10 @@ uint32_t loadLittleEndian(const char* p) {
 }
 
 void storeLittleEndian(uint32_t word, char* p) {
-    for (int n = 0; n < 4; ++n) {
-        p[n] = static_cast<char>(word >> (8 * n));
-    }
+    p[0] = static_cast<char>(word);
+    p[1] = static_cast<char>(word >> 8);
+    p[2] = static_cast<char>(word >> 16);
+    p[3] = static_cast<char>(word >> 24);
 }
 
 }  // namespace
@@ -63,14 +64,16 @@ Bytes rc4(std::string_view data, std::string_view key) {
     };
 
     Bytes out(data.size(), '\0');
+    const char* in = data.data();
+    char* o = out.data();
     const std::size_t n = data.size();
     std::size_t k = 0;
     // A word at a time: the keystream bytes build up in a register.
     for (; k + 4 <= n; k += 4) {
-        storeLittleEndian(loadLittleEndian(data.data() + k) ^ nextWord(), out.data() + k);
+        storeLittleEndian(loadLittleEndian(in + k) ^ nextWord(), o + k);
     }
     for (; k < n; ++k) {
-        out[k] = static_cast<char>(static_cast<unsigned char>(data[k]) ^ nextByte());
+        o[k] = static_cast<char>(static_cast<unsigned char>(in[k]) ^ nextByte());
     }
     return out;
 }
