@@ -1,0 +1,101 @@
+#define QTEST_QPA_MOUSE_HANDLING
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEngineView>
+#include <tuple>
+
+#include "ui/context_menu.h"
+#include "ui/qt/qt_window_tree.h"
+
+namespace lantu {
+namespace {
+
+// Counts what reaches the page; the counts come back as "contextmenu,mousedown,keydown".
+constexpr char kCountingPage[] = R"(<html><body style="margin:0;height:100vh"><script>
+window.seen = {contextmenu: 0, mousedown: 0, keydown: 0};
+for (const type of Object.keys(window.seen))
+    document.addEventListener(type, () => ++window.seen[type], true);
+</script></body></html>)";
+
+QString runScript(QWebEngineView& view, const QString& script) {
+    QString answer;
+    bool done = false;
+    view.page()->runJavaScript(script, [&](const QVariant& v) {
+        answer = v.toString();
+        done = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    return answer;
+}
+
+QString pageCounts(QWebEngineView& view) {
+    return runScript(view, "[seen.contextmenu, seen.mousedown, seen.keydown].join()");
+}
+
+class BrowserContextMenu : public ::testing::Test {
+protected:
+    BrowserContextMenu() : tree([this](Control) { return &view; }, hookTable) {
+        view.resize(400, 300);
+        // Covered before the first page, as at start-up: the render widget
+        // comes with the page and must be covered all the same.
+        suppressContextMenu(tree, hookTable, &view,
+                            [this](int x, int y, int z) { presses.emplace_back(x, y, z); });
+        QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+        view.setHtml(kCountingPage);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        EXPECT_TRUE(loaded.wait(20000));
+        renderWidget = view.focusProxy();
+    }
+
+    // Input reaches the page asynchronously; wait until `expected` shows.
+    bool countsBecome(const QString& expected) {
+        return QTest::qWaitFor([&] { return pageCounts(view) == expected; }, 5000);
+    }
+
+    std::vector<HookRecord> hookTable;
+    QWebEngineView view;
+    QtWindowTree tree;
+    std::vector<std::tuple<int, int, int>> presses;
+    QWidget* renderWidget = nullptr;
+};
+
+TEST_F(BrowserContextMenu, RightClicksNeverReachThePageButLeftClicksAndKeysDo) {
+    ASSERT_NE(renderWidget, nullptr);
+    ASSERT_TRUE(findHook(hookTable, renderWidget));
+
+    QTest::mouseClick(renderWidget, Qt::RightButton, {}, QPoint(30, 40));
+    QTest::mouseClick(renderWidget, Qt::RightButton, {}, QPoint(60, 70));
+    QTest::mouseClick(renderWidget, Qt::LeftButton, {}, QPoint(30, 40));
+    EXPECT_TRUE(countsBecome("0,1,0")) << pageCounts(view).toStdString();
+
+    renderWidget->setFocus();
+    QTest::keyClick(renderWidget, Qt::Key_A);
+    EXPECT_TRUE(countsBecome("0,1,1")) << pageCounts(view).toStdString();
+    EXPECT_EQ(pageCounts(view), "0,1,1");
+
+    const std::vector<std::tuple<int, int, int>> expected{{30, 40, 0}, {60, 70, 0}};
+    EXPECT_EQ(presses, expected);
+}
+
+TEST_F(BrowserContextMenu, TheMenuKeyReachesThePageButOpensNoMenu) {
+    renderWidget->setFocus();
+    QTest::keyClick(renderWidget, Qt::Key_Menu);
+    // The page hears of it at about the time the view is asked for its menu.
+    EXPECT_TRUE(countsBecome("1,0,1")) << pageCounts(view).toStdString();
+    QTest::qWait(300);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace lantu
+
+int main(int argc, char** argv) {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
