@@ -92,10 +92,3 @@ TEST_F(BrowserContextMenu, TheMenuKeyReachesThePageButOpensNoMenu) {
 
 }  // namespace
 }  // namespace lantu
-
-int main(int argc, char** argv) {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

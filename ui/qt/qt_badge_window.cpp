@@ -42,21 +42,27 @@ void QtBadgeWindow::load() {
     }
 }
 
-bool QtBadgeWindow::exists() const { return !window_.isNull(); }
+bool QtBadgeWindow::exists() const {
+    return !window_.isNull();
+}
 
 void QtBadgeWindow::draw(std::string_view pictureFile) {
     if (!window_) {
         return;
     }
     // An undecodable picture leaves a 0 x 0 window: no badge, nothing reported.
-    const QImage picture = QImage::fromData(
-        reinterpret_cast<const uchar*>(pictureFile.data()), static_cast<int>(pictureFile.size()));
+    const QImage picture = QImage::fromData(reinterpret_cast<const uchar*>(pictureFile.data()),
+                                            static_cast<int>(pictureFile.size()));
     window_->setGeometry(0, 0, picture.width(), picture.height());
     static_cast<BadgeWidget*>(window_.data())->setPicture(QPixmap::fromImage(picture));
 }
 
-int QtBadgeWindow::left() const { return window_ ? window_->x() : 0; }
-int QtBadgeWindow::top() const { return window_ ? window_->y() : 0; }
+int QtBadgeWindow::left() const {
+    return window_ ? window_->x() : 0;
+}
+int QtBadgeWindow::top() const {
+    return window_ ? window_->y() : 0;
+}
 
 void QtBadgeWindow::move(int left, int top) {
     if (window_) {

@@ -7,7 +7,9 @@
 namespace lantu {
 namespace {
 
-qint64 area(const QWidget* w) { return qint64(w->width()) * w->height(); }
+qint64 area(const QWidget* w) {
+    return qint64(w->width()) * w->height();
+}
 
 std::optional<Control> controlNamed(const QString& name) {
     const QByteArray utf8 = name.toUtf8();

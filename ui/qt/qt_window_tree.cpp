@@ -11,7 +11,9 @@
 namespace lantu {
 namespace {
 
-QWidget* widget(WindowHandle window) { return static_cast<QWidget*>(const_cast<void*>(window)); }
+QWidget* widget(WindowHandle window) {
+    return static_cast<QWidget*>(const_cast<void*>(window));
+}
 
 bool isRightButton(QEvent* event) {
     return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
@@ -23,7 +25,9 @@ QtWindowTree::QtWindowTree(std::function<QWidget*(Control)> widgetOf,
                            std::vector<HookRecord>& hookTable)
     : widgetOf_(std::move(widgetOf)), hookTable_(hookTable) {}
 
-WindowHandle QtWindowTree::windowOf(Control browser) { return widgetOf_(browser); }
+WindowHandle QtWindowTree::windowOf(Control browser) {
+    return widgetOf_(browser);
+}
 
 std::vector<WindowHandle> QtWindowTree::children(WindowHandle window) {
     std::vector<WindowHandle> result;
