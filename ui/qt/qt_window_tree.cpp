@@ -69,8 +69,11 @@ bool QtWindowTree::eventFilter(QObject* watched, QEvent* event) {
             QObject* child = static_cast<QChildEvent*>(event)->child();
             const auto record = findHook(hookTable_, window);
             if (child->isWidgetType() && record) {
-                suppressContextMenu(*this, hookTable_, static_cast<QWidget*>(child),
-                                    record->callback);
+                auto* added = static_cast<QWidget*>(child);
+                // A new widget may take the address of a destroyed one that
+                // still has its record; it is filtered all the same.
+                installRightButtonFilter(added);
+                suppressContextMenu(*this, hookTable_, added, record->callback);
             }
             return false;
         }
