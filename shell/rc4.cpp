@@ -44,23 +44,30 @@ Bytes rc4(std::string_view data, std::string_view key) {
     Rc4State s;
     scheduleKey(s, key);
     // The indices are locals apart from the state, so that they stay in
-    // registers while the state is written.
-    uint32_t i = 0;
-    uint32_t j = 0;
-    auto nextByte = [&] {
-        i = (i + 1) & 255;
-        const uint32_t si = s[i];
-        j = (j + si) & 255;
+    // registers while the state is written; j as a byte wraps by itself,
+    // which keeps a masking step off the chain from one byte to the next.
+    std::size_t i = 0;
+    std::uint8_t j = 0;
+    auto step = [&](std::size_t at) {
+        const uint32_t si = s[at];
+        j = static_cast<std::uint8_t>(j + si);
         const uint32_t sj = s[j];
-        s[i] = sj;
+        s[at] = sj;
         s[j] = si;
         return s[(si + sj) & 255];
     };
+    auto nextByte = [&] {
+        i = (i + 1) & 255;
+        return step(i);
+    };
+    // Four keystream bytes, the first in the lowest eight bits. i is a
+    // multiple of four on entry, so i + 1 to i + 3 need no wrapping.
     auto nextWord = [&] {
-        uint32_t word = nextByte();
-        word |= nextByte() << 8;
-        word |= nextByte() << 16;
-        return word | (nextByte() << 24);
+        uint32_t word = step(i + 1);
+        word |= step(i + 2) << 8;
+        word |= step(i + 3) << 16;
+        i = (i + 4) & 255;
+        return word | (step(i) << 24);
     };
 
     Bytes out(data.size(), '\0');
