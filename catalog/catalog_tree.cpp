@@ -242,6 +242,14 @@ int CatalogTree::rowOf(int i) const {
     return impl_->has(i) ? impl_->row[static_cast<std::size_t>(i)] : -1;
 }
 
+std::string_view CatalogTree::records() const {
+    return impl_->buffer;
+}
+
+std::size_t CatalogTree::recordStart(int i) const {
+    return impl_->recordStart[static_cast<std::size_t>(std::clamp(i, 0, itemCount()))];
+}
+
 int CatalogTree::currentItem() const {
     return impl_->current;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -48,6 +49,12 @@ public:
     int childCount(int parent) const;
     int child(int parent, int row) const;
     int rowOf(int i) const;
+
+    // For scanning all titles at once: the items' records laid end to end in
+    // item-index order (texts whole, other fields as read), and where item i's
+    // record starts in them; recordStart(itemCount()) is their end.
+    std::string_view records() const;
+    std::size_t recordStart(int i) const;
 
     // The live selection, as the user left it.
     int currentItem() const;
