@@ -1,0 +1,102 @@
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <cstring>
+
+#include "bench/catalog_sample.h"
+#include "catalog/catalog_search.h"
+#include "catalog/catalog_tree.h"
+
+namespace lantu {
+namespace {
+
+constexpr int kItems = 1'000'000;
+
+const std::string& sample() {
+    static const std::string content = bench::sampleContent(kItems);
+    return content;
+}
+
+void setBytes(benchmark::State& state, std::size_t bytes) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+// The machine's memory speed, for comparing the others with.
+void BM_Memcpy(benchmark::State& state) {
+    const std::string& content = sample();
+    std::string copy(content.size(), '\0');
+    for (auto _ : state) {
+        std::memcpy(copy.data(), content.data(), content.size());
+        benchmark::ClobberMemory();
+    }
+    setBytes(state, content.size());
+}
+BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SetContent(benchmark::State& state) {
+    const std::string& content = sample();
+    CatalogTree tree;
+    for (auto _ : state) {
+        tree.setContent(content);
+        benchmark::DoNotOptimize(tree.itemCount());
+    }
+    setBytes(state, content.size());
+    tree.setContent("");
+    auto heap = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    std::size_t before = heap();
+    CatalogTree fresh;
+    fresh.setContent(content);
+    state.counters["memory/content"] =
+        static_cast<double>(heap() - before) / static_cast<double>(content.size());
+}
+BENCHMARK(BM_SetContent)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GetContent(benchmark::State& state) {
+    CatalogTree tree;
+    tree.setContent(sample());
+    for (auto _ : state) {
+        Bytes content = tree.getContent();
+        benchmark::DoNotOptimize(content.data());
+    }
+    setBytes(state, sample().size());
+}
+BENCHMARK(BM_GetContent)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void search(benchmark::State& state, const std::string& content, const std::string& text) {
+    CatalogTree tree;
+    tree.setContent(content);
+    std::size_t results = 0;
+    for (auto _ : state) {
+        results = searchLessons(tree, text).items.size();
+    }
+    setBytes(state, content.size());
+    state.counters["results"] = static_cast<double>(results);
+}
+
+// A title of the sample that occurs nowhere else.
+void BM_SearchRare(benchmark::State& state) {
+    CatalogTree tree;
+    tree.setContent(sample());
+    search(state, sample(), std::string(tree.itemText(kItems / 2 + 1)));
+}
+BENCHMARK(BM_SearchRare)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The text occurs in every title at every odd offset and is never found.
+void BM_SearchWorst(benchmark::State& state) {
+    static const std::string content = bench::uniformContent(kItems, 14);
+    search(state, content, "\xA1\xB0\xA1\xB0");
+}
+BENCHMARK(BM_SearchWorst)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every lesson is a result.
+void BM_SearchEverywhere(benchmark::State& state) {
+    static const std::string content = bench::uniformContent(kItems, 14);
+    search(state, content, "\xB0\xA1\xB0\xA1");
+}
+BENCHMARK(BM_SearchEverywhere)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace lantu
+
+BENCHMARK_MAIN();
