@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "shell/bytes.h"
+
+namespace lantu {
+
+// A catalog file's or a fetched body's bytes to catalog content: the DES
+// container under the catalog password, then the two XOR passes. Never fails;
+// bytes that do not decipher give an empty content.
+Bytes decodeCatalog(std::string_view bytes);
+
+// The inverse, for publishers: catalog content to the bytes of a catalog file.
+Bytes encodeCatalog(std::string_view content);
+
+}  // namespace lantu

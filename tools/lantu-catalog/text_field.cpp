@@ -1,0 +1,106 @@
+#include "tools/lantu-catalog/text_field.h"
+
+#include <optional>
+
+#include "shell/text_codec.h"
+#include "tools/lantu-catalog/tool_error.h"
+
+namespace lantu::tool {
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+std::optional<std::string> asUtf8(std::string_view gbkText) {
+    std::optional<std::string> utf8 = gbkToUtf8(gbkText);
+    if (utf8 && utf8ToGbk(*utf8) == std::optional<Text>(Text(gbkText))) {
+        return utf8;
+    }
+    return std::nullopt;
+}
+
+std::string toHex(std::string_view bytes) {
+    std::string hex;
+    for (unsigned char b : bytes) {
+        hex += kHexDigits[b >> 4];
+        hex += kHexDigits[b & 0xF];
+    }
+    return hex;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+Text fromHex(const std::string& hex, const std::string& where) {
+    if (hex.size() % 2 != 0) {
+        throw ToolError(where + ".textHex: an odd number of hex digits");
+    }
+    Text bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        int high = hexValue(hex[i]);
+        int low = hexValue(hex[i + 1]);
+        if (high < 0 || low < 0) {
+            throw ToolError(where + ".textHex: \"" + hex.substr(i, 2) + "\" is not a hex byte");
+        }
+        bytes += static_cast<char>(high * 16 + low);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+void putText(nlohmann::json& object, std::string_view gbkText) {
+    if (std::optional<std::string> utf8 = asUtf8(gbkText)) {
+        object["text"] = *utf8;
+    } else {
+        object["textHex"] = toHex(gbkText);
+    }
+}
+
+void writeTextField(std::string& out, std::string_view gbkText) {
+    if (std::optional<std::string> utf8 = asUtf8(gbkText)) {
+        out += "\"text\": " + nlohmann::json(*utf8).dump();
+    } else {
+        out += "\"textHex\": \"" + toHex(gbkText) + "\"";
+    }
+}
+
+Text takeText(const nlohmann::json& object, const std::string& where) {
+    bool hasText = object.contains("text");
+    bool hasHex = object.contains("textHex");
+    if (hasText && hasHex) {
+        throw ToolError(where + ": give \"text\" or \"textHex\", not both");
+    }
+    Text text;
+    if (hasText) {
+        if (!object["text"].is_string()) {
+            throw ToolError(where + ".text: expected a string");
+        }
+        std::optional<Text> converted = utf8ToGbk(object["text"].get_ref<const std::string&>());
+        if (!converted) {
+            throw ToolError(where + ".text: holds characters that GBK cannot represent " +
+                            "(\"textHex\" takes raw bytes)");
+        }
+        text = *converted;
+    } else if (hasHex) {
+        if (!object["textHex"].is_string()) {
+            throw ToolError(where + ".textHex: expected a string");
+        }
+        text = fromHex(object["textHex"].get_ref<const std::string&>(), where);
+    }
+    if (text.find('\0') != Text::npos) {
+        throw ToolError(where + ": a catalog text cannot hold a zero byte");
+    }
+    return text;
+}
+
+}  // namespace lantu::tool

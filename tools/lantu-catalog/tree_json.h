@@ -1,0 +1,26 @@
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "catalog/catalog_tree.h"
+#include "shell/bytes.h"
+
+namespace lantu::tool {
+
+// The JSON tree of `lantu-catalog pack` and `unpack`:
+// {"items": [{"text", "image", "selectedImage", "value", "bold", "expanded",
+//             "stateImage", "children": [...]}]}
+// Both directions walk the tree without recursion, so that any nesting a
+// catalog can carry gets through.
+
+// Writes every item of the tree, streaming.
+void writeTreeJson(std::ostream& out, const CatalogTree& tree);
+
+// Catalog content of a JSON tree, written as a tree writes it (depth 1 at the
+// top); throws ToolError naming the first field that cannot be written.
+Bytes contentFromJson(const nlohmann::json& document);
+
+}  // namespace lantu::tool
