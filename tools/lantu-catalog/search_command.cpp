@@ -34,13 +34,13 @@ int search(const Arguments& args) {
     if (outcome.kind == SearchOutcome::Kind::TooShort) {
         throw ToolError(kTooShortMessage, kRefusedText);
     }
-    nlohmann::json results = nlohmann::json::array();
+    nlohmann::ordered_json results = nlohmann::ordered_json::array();
     for (int i : outcome.items) {
-        nlohmann::json result{{"index", i}, {"value", tree.itemValue(i)}};
+        nlohmann::ordered_json result{{"index", i}, {"value", tree.itemValue(i)}};
         putText(result, tree.itemText(i));
         results.push_back(std::move(result));
     }
-    nlohmann::json answer{{"count", outcome.items.size()}, {"results", std::move(results)}};
+    nlohmann::ordered_json answer{{"count", outcome.items.size()}, {"results", std::move(results)}};
     std::cout << answer.dump(2) << '\n';
     return 0;
 }

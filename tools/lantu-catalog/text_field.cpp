@@ -40,16 +40,16 @@ int hexValue(char c) {
     return -1;
 }
 
-Text fromHex(const std::string& hex, const std::string& where) {
+Text fromHex(const std::string& hex) {
     if (hex.size() % 2 != 0) {
-        throw ToolError(where + ".textHex: an odd number of hex digits");
+        throw ToolError(".textHex: an odd number of hex digits");
     }
     Text bytes;
     for (std::size_t i = 0; i < hex.size(); i += 2) {
         int high = hexValue(hex[i]);
         int low = hexValue(hex[i + 1]);
         if (high < 0 || low < 0) {
-            throw ToolError(where + ".textHex: \"" + hex.substr(i, 2) + "\" is not a hex byte");
+            throw ToolError(".textHex: \"" + hex.substr(i, 2) + "\" is not a hex byte");
         }
         bytes += static_cast<char>(high * 16 + low);
     }
@@ -58,7 +58,7 @@ Text fromHex(const std::string& hex, const std::string& where) {
 
 }  // namespace
 
-void putText(nlohmann::json& object, std::string_view gbkText) {
+void putText(nlohmann::ordered_json& object, std::string_view gbkText) {
     if (std::optional<std::string> utf8 = asUtf8(gbkText)) {
         object["text"] = *utf8;
     } else {
@@ -74,31 +74,31 @@ void writeTextField(std::string& out, std::string_view gbkText) {
     }
 }
 
-Text takeText(const nlohmann::json& object, const std::string& where) {
+Text takeText(const nlohmann::json& object) {
     bool hasText = object.contains("text");
     bool hasHex = object.contains("textHex");
     if (hasText && hasHex) {
-        throw ToolError(where + ": give \"text\" or \"textHex\", not both");
+        throw ToolError(": give \"text\" or \"textHex\", not both");
     }
     Text text;
     if (hasText) {
         if (!object["text"].is_string()) {
-            throw ToolError(where + ".text: expected a string");
+            throw ToolError(".text: expected a string");
         }
         std::optional<Text> converted = utf8ToGbk(object["text"].get_ref<const std::string&>());
         if (!converted) {
-            throw ToolError(where + ".text: holds characters that GBK cannot represent " +
-                            "(\"textHex\" takes raw bytes)");
+            throw ToolError(
+                ".text: holds characters that GBK cannot represent (\"textHex\" takes raw bytes)");
         }
         text = *converted;
     } else if (hasHex) {
         if (!object["textHex"].is_string()) {
-            throw ToolError(where + ".textHex: expected a string");
+            throw ToolError(".textHex: expected a string");
         }
-        text = fromHex(object["textHex"].get_ref<const std::string&>(), where);
+        text = fromHex(object["textHex"].get_ref<const std::string&>());
     }
     if (text.find('\0') != Text::npos) {
-        throw ToolError(where + ": a catalog text cannot hold a zero byte");
+        throw ToolError(": a catalog text cannot hold a zero byte");
     }
     return text;
 }

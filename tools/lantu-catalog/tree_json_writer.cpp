@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,9 @@ namespace {
 
 constexpr std::size_t kFlushSize = 1 << 20;
 
+// Indentation stops growing at some depth, so that deep trees stay linear in size.
 std::string indent(int levels) {
-    return std::string(2 * static_cast<std::size_t>(levels), ' ');
+    return std::string(2 * static_cast<std::size_t>(std::min(levels, 32)), ' ');
 }
 
 std::string boolean(bool b) {
