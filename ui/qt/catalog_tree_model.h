@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QFont>
+#include <QIcon>
+#include <array>
+
+#include "catalog/catalog_tree.h"
+
+namespace lantu::qt {
+
+// A lazy item model over a CatalogTree: an index carries the item index, and
+// texts, pictures and fonts are made only for the rows a view asks for, so a
+// catalog of any size opens at once.
+class CatalogTreeModel : public QAbstractItemModel {
+public:
+    explicit CatalogTreeModel(const CatalogTree& tree, QObject* parent = nullptr);
+
+    QModelIndex indexOf(int item) const;
+    static int itemOf(const QModelIndex& index);
+    void setBoldFont(const QFont& font) { boldFont_ = font; }
+
+    // Following the tree, which has already changed.
+    void contentReset();
+    void itemsAppended(int firstItem, int count);
+    void selectionMoved(int item);
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& index) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    bool hasChildren(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    QVariant picture(int item) const;
+
+    const CatalogTree& tree_;
+    std::array<QIcon, 6> pictures_;
+    QFont boldFont_;
+    int selected_ = -1;  // the item whose selected image is shown
+};
+
+}  // namespace lantu::qt
