@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "catalog/catalog_decoding.h"
+#include "catalog/catalog_envelope.h"
 #include "player/player_page.h"
 #include "shell/builtin_texts.h"
 #include "shell/text_codec.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "catalog/catalog_decoding.h"
+#include "catalog/catalog_envelope.h"
 #include "shell/builtin_texts.h"
 #include "shell/text_codec.h"
 #include "tests/catalog/catalog_content.h"
