@@ -108,10 +108,13 @@ TEST_F(PlayRequest, BadgeThatDoesNotExistIsLeftAlone) {
 
 TEST(WritePlayerPage, BlanksPumpsThenWritesTheGbkPageAsUtf8) {
     FakeViewer f;
-    f.clock.onEvents = [&] { f.log.push_back("events"); };
+    f.clock.onEvents = [&] {
+        EXPECT_EQ(f.log.back(), "超文本浏览框1.navigate=");
+        EXPECT_TRUE(f.state.currentPlayerPage.empty());
+    };
     writePlayerPage(f.viewer, gbk("<p>课程</p>"));
-    EXPECT_EQ(f.log, (Log{"超文本浏览框1.navigate=", "events", "超文本浏览框1.document",
-                          "document.write"}));
+    EXPECT_GT(f.clock.eventPasses, 0);
+    EXPECT_EQ(f.log, (Log{"超文本浏览框1.navigate=", "超文本浏览框1.document", "document.write"}));
     EXPECT_EQ(f.browsers.written, "<p>课程</p>");
     EXPECT_EQ(f.state.currentPlayerPage, gbk("<p>课程</p>"));
     EXPECT_NE(f.state.playerDocument, nullptr);
