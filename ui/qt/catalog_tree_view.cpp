@@ -42,7 +42,7 @@ private:
 
 }  // namespace
 
-CatalogTreeView::CatalogTreeView(CatalogTree& tree, Lines lines, QWidget* parent)
+CatalogTreeView::CatalogTreeView(CatalogTree& tree, QWidget* parent, Lines lines)
     : QTreeView(parent), tree_(tree), model_(tree) {
     setHeaderHidden(true);
     setUniformRowHeights(true);

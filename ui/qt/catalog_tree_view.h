@@ -15,7 +15,8 @@ class CatalogTreeView : public QTreeView, private CatalogTree::Observer {
 public:
     enum class Lines { WithRootLines, None };
 
-    CatalogTreeView(CatalogTree& tree, Lines lines, QWidget* parent = nullptr);
+    CatalogTreeView(CatalogTree& tree, QWidget* parent = nullptr,
+                    Lines lines = Lines::WithRootLines);
     ~CatalogTreeView() override;
 
 signals:

@@ -63,8 +63,7 @@ void PageWriter::write(const QString& html, const QUrl& base) {
                                   writeInChunks(html);
                               }
                           });
-    view_->setHtml(QStringLiteral("<!DOCTYPE html><html><head></head><body></body></html>"),
-                   base);
+    view_->setHtml(QStringLiteral("<!DOCTYPE html><html><head></head><body></body></html>"), base);
 }
 
 // Each piece goes in as its own script, in order; closing the document lets

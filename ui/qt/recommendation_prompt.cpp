@@ -37,7 +37,8 @@ QtRecommendationPrompt::~QtRecommendationPrompt() {
 }
 
 void QtRecommendationPrompt::load() {
-    auto* w = new QWidget(owner_, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    auto* w = new QDialog(owner_, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    w->setModal(false);
     w->setObjectName(QStringLiteral("推荐课程提示"));
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowTitle(QStringLiteral("是否载入推荐课程？"));

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QDialog>
 #include <QPointer>
-#include <QWidget>
 
 #include "ui/ports.h"
 
@@ -20,7 +20,7 @@ public:
 
     // The viewer whose handlers the three buttons run.
     void bind(Viewer& viewer) { viewer_ = &viewer; }
-    QWidget* window() const { return window_; }
+    QDialog* window() const { return window_; }
 
     void load() override;
     bool exists() const override { return !window_.isNull(); }
@@ -30,7 +30,7 @@ public:
 private:
     QWidget* owner_;
     Viewer* viewer_ = nullptr;
-    QPointer<QWidget> window_;
+    QPointer<QDialog> window_;
 };
 
 }  // namespace lantu::qt
