@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "bench/catalog_sample.h"
+#include "catalog/catalog_envelope.h"
 #include "catalog/catalog_search.h"
 #include "catalog/catalog_tree.h"
 
@@ -33,6 +34,29 @@ void BM_Memcpy(benchmark::State& state) {
     setBytes(state, content.size());
 }
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ContentKeys(benchmark::State& state) {
+    Bytes content = sample();
+    for (auto _ : state) {
+        applyContentKeys(content);
+        benchmark::ClobberMemory();
+    }
+    setBytes(state, content.size());
+}
+BENCHMARK(BM_ContentKeys)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What loading a catalog file costs: the envelope, the tree, and writing it back.
+void BM_DecodeSetGetContent(benchmark::State& state) {
+    const Bytes file = encodeCatalog(sample());
+    for (auto _ : state) {
+        CatalogTree tree;
+        tree.setContent(decodeCatalog(file));
+        Bytes content = tree.getContent();
+        benchmark::DoNotOptimize(content.data());
+    }
+    setBytes(state, sample().size());
+}
+BENCHMARK(BM_DecodeSetGetContent)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SetContent(benchmark::State& state) {
     const std::string& content = sample();
@@ -74,11 +98,10 @@ void search(benchmark::State& state, const std::string& content, const std::stri
     state.counters["results"] = static_cast<double>(results);
 }
 
-// A title of the sample that occurs nowhere else.
+// Four Chinese characters (直通车推), as a user types them, that the sample holds
+// only by chance.
 void BM_SearchRare(benchmark::State& state) {
-    CatalogTree tree;
-    tree.setContent(sample());
-    search(state, sample(), std::string(tree.itemText(kItems / 2 + 1)));
+    search(state, sample(), "\xD6\xB1\xCD\xA8\xB3\xB5\xCD\xC6");
 }
 BENCHMARK(BM_SearchRare)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -7,12 +7,10 @@
 #include "shell/cipher.h"
 
 namespace lantu {
-namespace {
-
 // Each XOR pass acts with the low byte of its key only, so the two passes are
 // one pass with the two bytes combined; it runs a word at a time because a
 // million-item catalog is tens of megabytes.
-void scrambleInPlace(Bytes& bytes) {
+void applyContentKeys(Bytes& bytes) {
     auto [first, second] = builtin::catalogContentKeys();
     auto key = static_cast<unsigned char>((first ^ second) & 0xFF);
     const std::uint64_t wide = 0x0101010101010101ull * key;
@@ -30,18 +28,16 @@ void scrambleInPlace(Bytes& bytes) {
     }
 }
 
-}  // namespace
-
 Bytes decodeCatalog(std::string_view bytes) {
     Bytes content = decipherData(bytes, loadBuiltinText(builtin::catalogPassword()),
                                  CipherAlgorithm::DesContainer);
-    scrambleInPlace(content);
+    applyContentKeys(content);
     return content;
 }
 
 Bytes encodeCatalog(std::string_view content) {
     Bytes scrambled(content);
-    scrambleInPlace(scrambled);
+    applyContentKeys(scrambled);
     return encipherData(scrambled, loadBuiltinText(builtin::catalogPassword()),
                         CipherAlgorithm::DesContainer);
 }

@@ -11,6 +11,9 @@ namespace lantu {
 // bytes that do not decipher give an empty content.
 Bytes decodeCatalog(std::string_view bytes);
 
+// The two XOR passes with the content keys, in place; they are their own inverse.
+void applyContentKeys(Bytes& bytes);
+
 // The inverse, for publishers: catalog content to the bytes of a catalog file.
 Bytes encodeCatalog(std::string_view content);
 
