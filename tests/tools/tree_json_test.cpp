@@ -14,30 +14,35 @@ namespace lantu::tool {
 namespace {
 
 using lantu::testing::content;
-using nlohmann::json;
 
 Bytes unpackThenPack(std::string_view catalogContent) {
     CatalogTree tree;
     tree.setContent(catalogContent);
     std::ostringstream out;
     writeTreeJson(out, tree);
-    return contentFromJson(json::parse(out.str()));
+    return contentFromJson(out.str());
 }
 
 TEST(TreeJson, ReadsEveryFieldWithDefaults) {
-    json document = json::parse(R"({"items": [
+    std::string document = R"({"items": [
         {"text": "第一章", "image": 4, "selectedImage": 5, "expanded": true, "children": [
             {"text": "开店", "value": 1001, "bold": true, "stateImage": 15},
             {"textHex": "Ff41"}
         ]},
         {}
-    ]})");
+    ]})";
     EXPECT_EQ(contentFromJson(document), content({{gbk("第一章"), 1, 4, 5, 0, 0x2},
                                                   {gbk("开店"), 2, 0, 0, 1001, 0xF0000001},
                                                   {"\xFF"
                                                    "A",
                                                    2},
                                                   {"", 1}}));
+}
+
+TEST(TreeJson, ChildrenMayComeBeforeTheirParentsFields) {
+    EXPECT_EQ(
+        contentFromJson(R"({"items": [{"children": [{"value": 2}], "value": 1, "text": "a"}]})"),
+        content({{"a", 1, 0, 0, 1}, {"", 2, 0, 0, 2}}));
 }
 
 TEST(TreeJson, UnpackThenPackGivesTheContentBack) {
@@ -86,6 +91,9 @@ TEST(TreeJson, NamesTheFieldThatCannotBeWritten) {
     };
     const Case cases[] = {
         {R"([])", "the JSON tree must be an object"},
+        {R"(5)", "the JSON tree must be an object"},
+        {R"({"items": [)", "not valid JSON"},
+        {R"({"items": 7})", "items: expected an array"},
         {R"({"items": {}})", "items: expected an array"},
         {R"({"items": [], "extra": 1})", "unknown field \"extra\""},
         {R"({"items": [1]})", "items[0]: expected an object"},
@@ -104,10 +112,13 @@ TEST(TreeJson, NamesTheFieldThatCannotBeWritten) {
         {R"({"items": [{"bold": 1}]})", "items[0].bold: expected true or false"},
         {R"({"items": [{"children": [{"value": "7"}]}]})", "items[0].children[0].value"},
         {R"({"items": [{"children": {}}]})", "items[0].children: expected an array"},
+        {R"({"items": [{"children": [{}, {"bold": null}]}]})",
+         "items[0].children[1].bold: expected true or false, got null"},
+        {R"({"items": [{}, {"children": [[]]}]})", "items[1].children[0]: expected an object"},
     };
     for (const Case& c : cases) {
         try {
-            contentFromJson(json::parse(c.json));
+            contentFromJson(c.json);
             ADD_FAILURE() << c.json << " was accepted";
         } catch (const ToolError& e) {
             EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos)

@@ -11,13 +11,9 @@ namespace lantu::tool {
 
 int pack(const Arguments& args) {
     const std::string& treePath = args[0];
-    nlohmann::json document = nlohmann::json::parse(readFile(treePath), nullptr, false);
-    if (document.is_discarded()) {
-        throw ToolError(treePath + ": not valid JSON");
-    }
     Bytes content;
     try {
-        content = contentFromJson(document);
+        content = contentFromJson(readFile(treePath));
     } catch (const ToolError& e) {
         throw ToolError(treePath + ": " + e.what());
     }

@@ -74,31 +74,22 @@ void writeTextField(std::string& out, std::string_view gbkText) {
     }
 }
 
-Text takeText(const nlohmann::json& object) {
-    bool hasText = object.contains("text");
-    bool hasHex = object.contains("textHex");
-    if (hasText && hasHex) {
-        throw ToolError(": give \"text\" or \"textHex\", not both");
+Text textFromUtf8(const std::string& utf8) {
+    std::optional<Text> text = utf8ToGbk(utf8);
+    if (!text) {
+        throw ToolError(
+            ".text: holds characters that GBK cannot represent (\"textHex\" takes raw bytes)");
     }
-    Text text;
-    if (hasText) {
-        if (!object["text"].is_string()) {
-            throw ToolError(".text: expected a string");
-        }
-        std::optional<Text> converted = utf8ToGbk(object["text"].get_ref<const std::string&>());
-        if (!converted) {
-            throw ToolError(
-                ".text: holds characters that GBK cannot represent (\"textHex\" takes raw bytes)");
-        }
-        text = *converted;
-    } else if (hasHex) {
-        if (!object["textHex"].is_string()) {
-            throw ToolError(".textHex: expected a string");
-        }
-        text = fromHex(object["textHex"].get_ref<const std::string&>());
+    if (text->find('\0') != Text::npos) {
+        throw ToolError(".text: a catalog text cannot hold a zero byte");
     }
+    return *text;
+}
+
+Text textFromHex(const std::string& hex) {
+    Text text = fromHex(hex);
     if (text.find('\0') != Text::npos) {
-        throw ToolError(": a catalog text cannot hold a zero byte");
+        throw ToolError(".textHex: a catalog text cannot hold a zero byte");
     }
     return text;
 }

@@ -14,9 +14,9 @@ namespace lantu::tool {
 void putText(nlohmann::ordered_json& object, std::string_view gbkText);
 void writeTextField(std::string& out, std::string_view gbkText);
 
-// The text of a JSON item from "text" or "textHex" (empty when neither);
-// throws ToolError, its message to follow the item's path, when it cannot be a
-// catalog text.
-Text takeText(const nlohmann::json& object);
+// A catalog text from a JSON "text" or "textHex"; throws ToolError, its
+// message to follow the item's path, when it cannot be one.
+Text textFromUtf8(const std::string& utf8);
+Text textFromHex(const std::string& hex);
 
 }  // namespace lantu::tool

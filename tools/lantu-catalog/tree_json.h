@@ -3,8 +3,6 @@
 #include <ostream>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "catalog/catalog_tree.h"
 #include "shell/bytes.h"
 
@@ -20,7 +18,8 @@ namespace lantu::tool {
 void writeTreeJson(std::ostream& out, const CatalogTree& tree);
 
 // Catalog content of a JSON tree, written as a tree writes it (depth 1 at the
-// top); throws ToolError naming the first field that cannot be written.
-Bytes contentFromJson(const nlohmann::json& document);
+// top); throws ToolError naming the first field that cannot be written. Reads
+// the text as it goes, holding no more than the items' fields and texts.
+Bytes contentFromJson(std::string_view jsonText);
 
 }  // namespace lantu::tool
