@@ -14,5 +14,6 @@ int unpack(const Arguments& args);
 int decode(const Arguments& args);
 int encode(const Arguments& args);
 int search(const Arguments& args);
+int fetch(const Arguments& args);
 
 }  // namespace lantu::tool

@@ -17,6 +17,7 @@ struct Command {
     std::size_t argumentCount;
     std::string_view summary;
     int (*run)(const Arguments&);
+    std::size_t optionalArgumentCount = 0;
 };
 
 constexpr Command kCommands[] = {
@@ -28,6 +29,9 @@ constexpr Command kCommands[] = {
      lantu::tool::encode},
     {"search", "IN.lt TEXT", 2, "search the lessons as the viewer does; print the results as JSON",
      lantu::tool::search},
+    {"fetch", "ADDRESS [--save FILE]", 1,
+     "fetch a catalog as the viewer does and print its JSON tree; --save keeps the body",
+     lantu::tool::fetch, 2},
 };
 
 void printHelp(std::ostream& out) {
@@ -74,7 +78,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     Arguments args(all.begin() + 2, all.end());
-    if (args.size() != command->argumentCount) {
+    if (args.size() != command->argumentCount &&
+        args.size() != command->argumentCount + command->optionalArgumentCount) {
         std::cerr << "usage: lantu-catalog " << command->name << " " << command->arguments << "\n";
         return 1;
     }

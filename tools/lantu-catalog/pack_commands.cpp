@@ -1,5 +1,3 @@
-#include <iostream>
-
 #include "catalog/catalog_envelope.h"
 #include "tools/lantu-catalog/catalog_file.h"
 #include "tools/lantu-catalog/commands.h"
@@ -25,11 +23,7 @@ int pack(const Arguments& args) {
 int unpack(const Arguments& args) {
     CatalogTree tree;
     loadContent(tree, readCatalogContent(args[0]), args[0]);
-    writeTreeJson(std::cout, tree);
-    std::cout.flush();
-    if (!std::cout) {
-        throw ToolError("cannot write the JSON tree to standard output");
-    }
+    printTreeJson(tree);
     return 0;
 }
 

@@ -17,6 +17,9 @@ namespace lantu::tool {
 // Writes every item of the tree, streaming.
 void writeTreeJson(std::ostream& out, const CatalogTree& tree);
 
+// The same on standard output; throws ToolError when it cannot be written.
+void printTreeJson(const CatalogTree& tree);
+
 // Catalog content of a JSON tree, written as a tree writes it (depth 1 at the
 // top); throws ToolError naming the first field that cannot be written. Reads
 // the text as it goes, holding no more than the items' fields and texts.

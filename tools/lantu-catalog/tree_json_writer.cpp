@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "tools/lantu-catalog/text_field.h"
+#include "tools/lantu-catalog/tool_error.h"
 #include "tools/lantu-catalog/tree_json.h"
 
 namespace lantu::tool {
@@ -64,6 +66,14 @@ void writeTreeJson(std::ostream& out, const CatalogTree& tree) {
     }
     text += tree.itemCount() > 0 ? "\n  ]\n}\n" : "]\n}\n";
     out << text;
+}
+
+void printTreeJson(const CatalogTree& tree) {
+    writeTreeJson(std::cout, tree);
+    std::cout.flush();
+    if (!std::cout) {
+        throw ToolError("cannot write the JSON tree to standard output");
+    }
 }
 
 }  // namespace lantu::tool
