@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 namespace lantu {
 
@@ -13,6 +14,9 @@ using ConnectivityQuery = std::function<bool()>;
 // built-in probe page opens. A probe page on the loopback host is asked
 // without the operating system's opinion, so a local demo works offline.
 bool queryConnectivity();
+
+// The same question against another probe page; tests use their own server.
+bool queryConnectivityAt(std::string_view probeAddress);
 
 // Whether any network interface other than loopback is up (platform).
 bool systemReportsNetwork();

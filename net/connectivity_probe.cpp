@@ -1,4 +1,5 @@
 #include "net/connectivity.h"
+
 #include "ui/ports.h"
 
 namespace lantu {

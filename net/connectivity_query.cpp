@@ -1,4 +1,5 @@
 #include "net/connectivity.h"
+
 #include "net/http.h"
 #include "net/web_address.h"
 #include "shell/builtin_texts.h"
@@ -6,7 +7,10 @@
 namespace lantu {
 
 bool queryConnectivity() {
-    Text probeAddress = loadBuiltinText(builtin::connectivityProbeAddress());
+    return queryConnectivityAt(loadBuiltinText(builtin::connectivityProbeAddress()));
+}
+
+bool queryConnectivityAt(std::string_view probeAddress) {
     if (!isLoopbackAddress(probeAddress) && !systemReportsNetwork()) {
         return false;
     }

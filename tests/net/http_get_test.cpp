@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "net/connectivity.h"
 #include "net/http.h"
 #include "tests/support/loopback_server.h"
 
@@ -115,6 +116,15 @@ TEST(HttpGetConnectTest, GivesUpOnAServerThatNeverCompletesTheConnection) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
+TEST(ConnectivityQueryTest, OnlineExactlyWhenTheProbePageOpens) {
+    LoopbackServer server{{{"/", {response("HTTP/1.1 200 OK", "<html>home</html>")}}}};
+    EXPECT_TRUE(queryConnectivityAt(server.address("/")));
+    EXPECT_FALSE(queryConnectivityAt(server.address("/unknown")));
+    EXPECT_FALSE(queryConnectivityAt(
+        "http://127.0.0.1:" + std::to_string(test::unusedLoopbackPort()) + "/"));
+    EXPECT_NE(server.requests().at(0).find("\r\nUser-Agent: test\r\n"), std::string::npos);
+}
+
 TEST(HttpOpensTest, TrueWhenAnyServerAnswers) {
     LoopbackServer server{{
         {"/", {response("HTTP/1.1 200 OK", "<html>home</html>")}},
@@ -125,7 +135,6 @@ TEST(HttpOpensTest, TrueWhenAnyServerAnswers) {
     EXPECT_FALSE(httpOpens(server.address("/unknown"), "test"));
     EXPECT_FALSE(
         httpOpens("http://127.0.0.1:" + std::to_string(test::unusedLoopbackPort()) + "/", "test"));
-    EXPECT_NE(server.requests().at(0).find("\r\nUser-Agent: test\r\n"), std::string::npos);
 }
 
 }  // namespace
