@@ -21,6 +21,7 @@ struct CatalogRecord {
 };
 
 inline constexpr std::size_t kRecordFieldsSize = 20;  // the five integers
+inline constexpr std::size_t kFlagsOffset = 12;       // within the five integers
 inline constexpr std::size_t kRecordOverhead = 1 + kRecordFieldsSize;
 inline constexpr std::size_t kWrittenTextLimit = 510;  // longer texts are cut when written
 inline constexpr std::uint32_t kFlagBold = 1u << 0;

@@ -1,7 +1,6 @@
 #include "catalog/catalog_tree.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -19,8 +18,8 @@ struct CatalogTree::Impl {
     std::vector<std::uint32_t> recordStart{0};
     std::vector<std::int32_t> parent;
     std::vector<std::int32_t> row;
-    std::vector<std::uint32_t> childStart{
-        0};  // item i's children: children[childStart[i], [i + 1])
+    // Item i's children are children[childStart[i]] up to children[childStart[i + 1]].
+    std::vector<std::uint32_t> childStart{0};
     std::vector<std::int32_t> children;
     std::vector<std::int32_t> topLevel;
     int current = -1;
@@ -34,10 +33,10 @@ struct CatalogTree::Impl {
     }
     char* flagsWord(int i) {
         return buffer.data() + recordStart[static_cast<std::size_t>(i) + 1] - kRecordFieldsSize +
-               12;
+               kFlagsOffset;
     }
     std::uint32_t flags(int i) const {
-        return static_cast<std::uint32_t>(loadInt32(fields(i) + 12));
+        return static_cast<std::uint32_t>(loadInt32(fields(i) + kFlagsOffset));
     }
 
     void clear();
@@ -45,14 +44,15 @@ struct CatalogTree::Impl {
     void indexChildren();
 };
 
+// Releases the memory too: a small catalog after a big one should not keep the big one's share.
 void CatalogTree::Impl::clear() {
-    buffer.clear();
-    recordStart.assign(1, 0);
-    parent.clear();
-    row.clear();
-    childStart.assign(1, 0);
-    children.clear();
-    topLevel.clear();
+    buffer = Bytes();
+    recordStart = {0};
+    parent = {};
+    row = {};
+    childStart = {0};
+    children = {};
+    topLevel = {};
     current = -1;
 }
 
