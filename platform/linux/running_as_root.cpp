@@ -1,0 +1,11 @@
+#include "shell/running_as_root.h"
+
+#include <unistd.h>
+
+namespace lantu {
+
+bool runningAsRoot() {
+    return geteuid() == 0;
+}
+
+}  // namespace lantu

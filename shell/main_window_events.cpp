@@ -1,0 +1,31 @@
+#include "shell/main_window_events.h"
+
+#include "shell/exit_cleanup.h"
+#include "shell/start_up_sequence.h"
+#include "ui/context_menu.h"
+
+namespace lantu {
+namespace {
+
+constexpr int kDownloadAreaTab = 2;
+constexpr int kTickerPeriod = 150;
+
+}  // namespace
+
+void OnMainWindowCreated(Viewer& viewer) {
+    suppressContextMenu(viewer, Control::超文本浏览框2);
+    suppressContextMenu(viewer, Control::超文本浏览框1);
+    viewer.window.applyFlatLook();
+    viewer.controls.setCurrentTab(kDownloadAreaTab);
+    runStartUpSequence(viewer);
+    viewer.network.fetchAnnouncements(viewer.state.announcementList);
+    if (viewer.state.announcementList.size() >= 2) {
+        viewer.controls.setTimerPeriod(Control::时钟_滚动公告, kTickerPeriod);
+    }
+}
+
+void OnMainWindowDestroyed(Viewer&) {
+    endProcess();
+}
+
+}  // namespace lantu

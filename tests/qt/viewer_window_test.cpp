@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineView>
+
+#include "shell/exit_cleanup.h"
+#include "tests/qt/loopback_http_server.h"
+#include "ui/qt/display.h"
+#include "ui/qt/event_wiring.h"
+#include "ui/qt/look.h"
+#include "ui/qt/qt_viewer.h"
+#include "ui/qt/tab_control.h"
+
+namespace lantu::qt {
+namespace {
+
+using enum Control;
+
+QString qtext(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+class ViewerWindow : public ::testing::Test {
+protected:
+    ViewerWindow() : qt(state, catalogTree, resultsTree, downloadFolder.path()) {}
+
+    QWidget* named(Control c) { return qt.view().findChild<QWidget*>(qtext(controlName(c))); }
+
+    QTemporaryDir downloadFolder;
+    SharedState state;
+    CatalogTree catalogTree;
+    CatalogTree resultsTree;
+    QtViewer qt;
+};
+
+TEST_F(ViewerWindow, EveryControlExistsByNameAtItsDesignPlace) {
+    EXPECT_EQ(qt.view().windowTitle(), QStringLiteral("澜途视频"));
+    for (const ControlDesign& d : mainWindowDesign()) {
+        if (d.kind == ControlKind::Timer || d.kind == ControlKind::OpenDialog ||
+            d.kind == ControlKind::DropTarget) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(d.name));
+        QWidget* w = named(d.id);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), QRect(d.left, d.top, d.width, d.height));
+        EXPECT_FALSE(w->accessibleName().isEmpty());
+        EXPECT_EQ(w->cursor().shape() == Qt::PointingHandCursor, d.handCursor);
+        const QWidget* container = d.container ? named(*d.container) : &qt.view();
+        if (d.tabPage >= 0) {
+            EXPECT_EQ(w->parentWidget(), qt.view().tabs()->page(d.tabPage));
+            EXPECT_EQ(w->parentWidget()->parentWidget(), container);
+        } else {
+            EXPECT_EQ(w->parentWidget(), container);
+        }
+        EXPECT_EQ(qt.viewer().controls.caption(d.id), std::string(d.text));
+    }
+    EXPECT_EQ(qobject_cast<QPushButton*>(named(按钮_隐藏目录))->text(), QStringLiteral("隐藏目录"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(named(编辑框_文件名))->text(),
+              QStringLiteral("将您从左侧资源区下载的视频文件拉到这里即可播放"));
+}
+
+TEST_F(ViewerWindow, TabsAndTimersStartAsDesigned) {
+    QTabBar* bar = qt.view().tabs()->tabBar();
+    ASSERT_EQ(bar->count(), 3);
+    EXPECT_EQ(bar->tabText(0), QStringLiteral("视频目录"));
+    EXPECT_EQ(bar->tabText(1), QStringLiteral("查找"));
+    EXPECT_EQ(bar->tabText(2), QStringLiteral("下载区"));
+
+    qt.viewer().controls.setCurrentTab(2);
+    EXPECT_TRUE(named(超文本浏览框2)->isVisibleTo(&qt.view()));
+    EXPECT_FALSE(named(树型框1)->isVisibleTo(&qt.view()));
+    EXPECT_TRUE(qt.viewer().controls.visible(树型框1));
+
+    const auto* colour = qt.view().findChild<QTimer*>(QStringLiteral("时钟_文本变色"));
+    const auto* ticker = qt.view().findChild<QTimer*>(QStringLiteral("时钟_滚动公告"));
+    ASSERT_NE(colour, nullptr);
+    ASSERT_NE(ticker, nullptr);
+    EXPECT_EQ(qt.viewer().controls.timerPeriod(时钟_文本变色), 500);
+    EXPECT_EQ(qt.viewer().controls.timerPeriod(时钟_滚动公告), 0);
+}
+
+TEST_F(ViewerWindow, AResizeReLaysTheWindowOut) {
+    connectHandlers(qt);
+    qt.view().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&qt.view()));
+    qt.view().resize(1114, 700);
+    QTest::qWait(50);
+
+    Controls& c = qt.viewer().controls;
+    EXPECT_EQ(c.left(图片框_整体分组), 1114 - 303);
+    EXPECT_EQ(c.height(选择夹1), 700 - 37);
+    EXPECT_EQ(c.width(超文本浏览框1), 1114 - 219);
+    EXPECT_EQ(c.height(超文本浏览框1), 700 - 58);
+    EXPECT_EQ(c.width(标签_当前位置), 1114 - 219);
+    EXPECT_EQ(c.width(选择夹1), 234);
+    EXPECT_EQ(qt.view().tabs()->page(2)->height(), 700 - 37);
+}
+
+TEST_F(ViewerWindow, ClosingTheWindowEndsTheProcessWithCodeZero) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            connectHandlers(qt);
+            qt.view().show();
+            qt.prompt().load();
+            (void)QTest::qWaitForWindowExposed(&qt.view());
+            qt.view().close();
+            std::fputs("still running\n", stderr);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+class Downloading : public ViewerWindow {
+protected:
+    Downloading() {
+        server.answer("/download/index.html", {"text/html; charset=utf-8",
+                                               "<a id='c' href='/catalogs/demo.lt'>课程</a>"
+                                               "<a id='b' href='/catalogs/broken.lt'>坏的</a>"});
+        server.answer("/catalogs/demo.lt", {"application/octet-stream", catalog});
+        server.answer("/catalogs/broken.lt",
+                      {"application/octet-stream", QByteArray(100, 'x'), 100000});
+        QWebEngineView* browser = qt.view().browser(超文本浏览框2);
+        QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
+        browser->setUrl(QUrl(server.url("/download/index.html")));
+        EXPECT_TRUE(loaded.wait(20000));
+    }
+
+    // Clicks a link of the download area as the user would.
+    void click(const char* id) {
+        qt.view()
+            .browser(超文本浏览框2)
+            ->page()
+            ->runJavaScript(QStringLiteral("document.getElementById('%1').click()").arg(id));
+    }
+
+    QString status() { return qt.downloads().status()->text(); }
+
+    const QByteArray catalog = QByteArray("LT\0\x01 catalog bytes", 18).repeated(1000);
+    testing::LoopbackHttpServer server;
+};
+
+TEST_F(Downloading, ACatalogLandsInTheDownloadFolderUnderAUniqueName) {
+    QSignalSpy finished(&qt.downloads(), &Downloads::finished);
+    click("c");
+    ASSERT_TRUE(finished.wait(20000));
+    const QString first = downloadFolder.filePath("demo.lt");
+    EXPECT_EQ(finished.at(0).at(0).toString(), first);
+    QFile file(first);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), catalog);
+    EXPECT_TRUE(status().contains(QStringLiteral("已下载到"))) << status().toStdString();
+    EXPECT_FALSE(qt.downloads().status()->isHidden());
+
+    click("c");
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(finished.at(1).at(0).toString(), downloadFolder.filePath("demo (1).lt"));
+    EXPECT_TRUE(QFile::exists(first));
+}
+
+TEST(UniqueDownloadPath, CountsPastExistingAndPromisedNames) {
+    QTemporaryDir dir;
+    QFile(dir.filePath("a.lt")).open(QIODevice::WriteOnly);
+    QFile(dir.filePath("a (1).lt")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(uniqueDownloadPath(QDir(dir.path()), "a.lt", {}), dir.filePath("a (2).lt"));
+    EXPECT_EQ(uniqueDownloadPath(QDir(dir.path()), "a.lt", {dir.filePath("a (2).lt")}),
+              dir.filePath("a (3).lt"));
+    EXPECT_EQ(uniqueDownloadPath(QDir(dir.path()), "../../etc/b.lt", {}), dir.filePath("b.lt"));
+    EXPECT_EQ(uniqueDownloadPath(QDir(dir.path()), "", {}), dir.filePath("download"));
+}
+
+}  // namespace
+}  // namespace lantu::qt
+
+int main(int argc, char** argv) {
+    lantu::qt::allowBrowserEngineAsRoot();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    lantu::qt::applyViewerFont();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

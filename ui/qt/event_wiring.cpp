@@ -1,0 +1,16 @@
+#include "ui/qt/event_wiring.h"
+
+#include "shell/main_window_events.h"
+#include "ui/layout_main_window.h"
+
+namespace lantu::qt {
+
+void connectHandlers(QtViewer& qt) {
+    MainWindowView& view = qt.view();
+    Viewer& v = qt.viewer();
+
+    QObject::connect(&view, &MainWindowView::resized, &view, [&v] { layoutMainWindow(v); });
+    QObject::connect(&view, &MainWindowView::closing, &view, [&v] { OnMainWindowDestroyed(v); });
+}
+
+}  // namespace lantu::qt

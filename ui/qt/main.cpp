@@ -1,0 +1,40 @@
+#include <cstdio>
+
+#include <QApplication>
+#include <QStandardPaths>
+
+#include "catalog/catalog_tree.h"
+#include "shell/exit_cleanup.h"
+#include "shell/main_window_events.h"
+#include "ui/qt/display.h"
+#include "ui/qt/event_wiring.h"
+#include "ui/qt/look.h"
+#include "ui/qt/qt_viewer.h"
+
+int main(int, char** argv) {
+    using namespace lantu;
+    if (!qt::displayAvailable()) {
+        std::fputs(
+            "lantu: no display to show the viewer on (neither DISPLAY nor WAYLAND_DISPLAY "
+            "is set); start it in a desktop session or under xvfb-run\n",
+            stderr);
+        return 1;
+    }
+    qt::allowBrowserEngineAsRoot();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The viewer reads no command line, Qt's own options included.
+    int argc = 1;
+    QApplication app(argc, argv);
+    qt::applyViewerFont();
+
+    static SharedState state;
+    registerExitCleanup(state);
+
+    CatalogTree catalogTree;
+    CatalogTree resultsTree;
+    qt::QtViewer viewer(state, catalogTree, resultsTree,
+                        QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    qt::connectHandlers(viewer);
+    OnMainWindowCreated(viewer.viewer());
+    return app.exec();
+}
