@@ -84,6 +84,37 @@ TEST(TreeJson, DeepNestingGetsThrough) {
     EXPECT_EQ(unpackThenPack(written), written);
 }
 
+// Damaged JSON is either read or refused with a message, never anything else.
+TEST(TreeJson, DamagedJsonIsReadOrRefused) {
+    const std::string sample = R"({"items": [{"text": "第一章", "image": 4, "expanded": true,
+        "children": [{"textHex": "b0a1", "value": 1001, "bold": true, "stateImage": 2},
+                     {"text": "ab\u554acd", "children": []}]}, {"value": -3}]})";
+    std::mt19937 random(23);
+    const char replacements[] = {'{', '}', '[', ']',  '"',    ',', ':',
+                                 '0', '-', 'e', '\\', '\xE5', 'x'};
+    for (int round = 0; round < 3000; ++round) {
+        std::string damaged = sample;
+        for (int k = 0, n = 1 + static_cast<int>(random() % 4); k < n && !damaged.empty(); ++k) {
+            std::size_t at = random() % damaged.size();
+            switch (random() % 3) {
+                case 0:
+                    damaged[at] = replacements[random() % sizeof replacements];
+                    break;
+                case 1:
+                    damaged.erase(at, 1 + random() % 8);
+                    break;
+                default:
+                    damaged.resize(at);
+                    break;
+            }
+        }
+        try {
+            contentFromJson(damaged);
+        } catch (const ToolError&) {
+        }
+    }
+}
+
 TEST(TreeJson, NamesTheFieldThatCannotBeWritten) {
     struct Case {
         const char* json;
