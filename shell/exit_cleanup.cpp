@@ -34,7 +34,6 @@ void registerExitCleanup(SharedState& state) {
     registeredState = &state;
     static const bool registered = [] {
         std::atexit(runExitCleanup);
-        std::at_quick_exit(runExitCleanup);
         return true;
     }();
     (void)registered;
@@ -42,9 +41,12 @@ void registerExitCleanup(SharedState& state) {
 
 // A quick exit: the browser engine's threads and windows must not be torn
 // down piece by piece by static destructors while they are still running.
+// The cleanup runs first, by hand: quick_exit and its handlers are missing
+// from the Windows C run time.
 void endProcess() {
+    runExitCleanup();
     std::fflush(nullptr);
-    std::quick_exit(0);
+    std::_Exit(0);
 }
 
 }  // namespace lantu
