@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kFullWidthSpace = "\xA1\xA1";
 constexpr std::size_t kShortestSearchText = 4;
+constexpr int kWalkedTitles = 64;
 
 // The item whose record holds byte `offset` of the records, looking forward
 // from item `from` (which starts at or before it): candidates mostly lie close
@@ -70,7 +71,9 @@ bool titleContains(std::string_view title, std::string_view text) {
 // One byte search over all records finds the titles that hold the text's bytes
 // anywhere (or whose neighbouring fields happen to); only those titles are
 // walked character by character. After each candidate the scan resumes at the
-// next record, so no title is walked twice.
+// next record, so no title is walked twice. When candidates come in
+// neighbouring titles the text is common, and walking the next titles directly
+// is cheaper than restarting the byte search for each.
 SearchOutcome searchLessons(const CatalogTree& catalog, std::string_view typed) {
     std::string_view trimmed = trimSearchText(typed);
     if (trimmed.empty()) {
@@ -81,20 +84,27 @@ SearchOutcome searchLessons(const CatalogTree& catalog, std::string_view typed) 
     }
     SearchOutcome outcome;
     std::string_view records = catalog.records();
-    std::size_t pos = 0;
+    int count = catalog.itemCount();
     int item = 0;
-    while (pos < records.size()) {
-        std::size_t found = findBytes(records.substr(pos), typed);
-        if (found == std::string_view::npos) {
-            break;
+    int lastCandidate = -2;
+    int walkUntil = 0;
+    while (item < count) {
+        if (item >= walkUntil) {
+            std::size_t pos = catalog.recordStart(item);
+            std::size_t found = findBytes(records.substr(pos), typed);
+            if (found == std::string_view::npos) {
+                break;
+            }
+            item = itemHolding(catalog, item, pos + found);
+            if (item == lastCandidate + 1) {
+                walkUntil = item + kWalkedTitles;
+            }
+            lastCandidate = item;
         }
-        std::size_t offset = pos + found;
-        item = itemHolding(catalog, item, offset);
         if (!catalog.itemHasChildren(item) && titleContains(catalog.itemText(item), typed)) {
             outcome.items.push_back(item);
         }
         ++item;
-        pos = catalog.recordStart(item);
     }
     return outcome;
 }

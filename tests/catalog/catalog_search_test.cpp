@@ -113,17 +113,20 @@ std::vector<int> reference(const CatalogTree& catalog, const std::string& text) 
 
 TEST(CatalogSearch, AgreesWithAPlainWalkOnRandomCatalogs) {
     std::mt19937 random(11);
-    const char alphabet[] = {'a', 'b', '\xB0', '\xA1', ' '};
+    // Few letters make the text common (titles are walked in runs), more make it rare.
+    const char alphabet[] = {'\xB0', '\xA1', 'a', 'b', ' '};
+    std::size_t letters = 2;
     auto pick = [&](std::size_t n) {
         std::string s;
         for (std::size_t k = 0; k < n; ++k) {
-            s += alphabet[random() % sizeof alphabet];
+            s += alphabet[random() % letters];
         }
         return s;
     };
     for (int round = 0; round < 300; ++round) {
+        letters = 2 + random() % 4;
         std::string c;
-        for (int item = 0, n = static_cast<int>(random() % 30); item < n; ++item) {
+        for (int item = 0, n = static_cast<int>(random() % 200); item < n; ++item) {
             std::string text = pick(random() % 12);
             c += testing::record({text, static_cast<std::int32_t>(1 + random() % 3),
                                   static_cast<std::int32_t>(random()), 0,
