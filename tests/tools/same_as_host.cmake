@@ -1,0 +1,41 @@
+# The cross-built lantu-catalog against the host's: every catalog the host
+# build packed unpacks to the same JSON, and packing each JSON source gives
+# the same catalog bytes. Expects HOST_TOOL, HOST_CATALOGS (the host build's
+# packed demo catalogs and their JSON sources), TOOL, EMULATOR and WORK_DIR.
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE exit OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT exit EQUAL 0)
+        message(FATAL_ERROR "${ARGN}: exit ${exit}\n${err}")
+    endif()
+    set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB catalogs ${HOST_CATALOGS}/*.lt)
+if(NOT catalogs)
+    message(FATAL_ERROR "no catalogs in ${HOST_CATALOGS}")
+endif()
+foreach(catalog IN LISTS catalogs)
+    get_filename_component(name ${catalog} NAME_WE)
+    run(${HOST_TOOL} unpack ${catalog})
+    set(host_json "${out}")
+    run(${EMULATOR} ${TOOL} unpack ${catalog})
+    if(NOT out STREQUAL host_json)
+        file(WRITE ${WORK_DIR}/${name}.host.json "${host_json}")
+        file(WRITE ${WORK_DIR}/${name}.json "${out}")
+        message(FATAL_ERROR "unpack ${name}.lt differs: see ${WORK_DIR}/${name}.host.json and ${name}.json")
+    endif()
+
+    set(source ${HOST_CATALOGS}/${name}.json)
+    if(EXISTS ${source})
+        run(${EMULATOR} ${TOOL} pack ${source} ${WORK_DIR}/${name}.lt)
+        file(SHA256 ${catalog} host_hash)
+        file(SHA256 ${WORK_DIR}/${name}.lt hash)
+        if(NOT hash STREQUAL host_hash)
+            message(FATAL_ERROR "pack ${name}.json differs from the host's ${name}.lt")
+        endif()
+    endif()
+    message(STATUS "${name}.lt: the same JSON")
+endforeach()
