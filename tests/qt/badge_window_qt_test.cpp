@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTest>
 #include <QWidget>
 
+#include "ui/badge_image.h"
 #include "ui/qt/qt_badge_window.h"
 
 namespace lantu {
 namespace {
-
-std::string badgePicture() {
-    QFile file(":/pictures/badge.png");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll().toStdString();
-}
 
 TEST(BadgeWindowQt, ATranslucentFramelessWindowOwnedByTheMainWindowShowingThePicture) {
     QWidget mainWindow;
@@ -21,7 +15,7 @@ TEST(BadgeWindowQt, ATranslucentFramelessWindowOwnedByTheMainWindowShowingThePic
     EXPECT_FALSE(badge.exists());
     badge.load();
     ASSERT_TRUE(badge.exists());
-    badge.draw(badgePicture());
+    badge.draw(badgeImage());
 
     QWidget* w = badge.window();
     EXPECT_TRUE(w->isWindow());
