@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/fakes/fake_viewer.h"
 
 namespace lantu {
@@ -14,6 +16,12 @@ struct Placement {
     CatalogState state;
     int badgeLeft, badgeTop;
 };
+
+void PrintTo(const Placement& p, std::ostream* os) {
+    *os << "main window " << p.left << "," << p.top << " width " << p.width
+        << (p.state == CatalogState::Shown ? " Shown" : " Hidden") << " -> " << p.badgeLeft << ","
+        << p.badgeTop;
+}
 
 class BadgePlacement : public ::testing::TestWithParam<Placement> {};
 
