@@ -3,12 +3,13 @@
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
 #include <tuple>
 
 #include "ui/context_menu.h"
-#include "ui/qt/qt_window_tree.h"
+#include "ui/qt/qt_viewer.h"
 
 namespace lantu {
 namespace {
@@ -35,18 +36,20 @@ QString pageCounts(QWebEngineView& view) {
     return runScript(view, "[seen.contextmenu, seen.mousedown, seen.keydown].join()");
 }
 
+// The player browser of the real window, covered as at start-up: before its
+// first page, so that the render widget, which comes with the page, must be
+// covered all the same.
 class BrowserContextMenu : public ::testing::Test {
 protected:
-    BrowserContextMenu() : tree([this](Control) { return &view; }, hookTable) {
-        view.resize(400, 300);
-        // Covered before the first page, as at start-up: the render widget
-        // comes with the page and must be covered all the same.
-        suppressContextMenu(tree, hookTable, &view,
+    BrowserContextMenu()
+        : qt(state, catalogTree, resultsTree, downloadFolder.path()),
+          view(*qt.view().browser(Control::超文本浏览框1)) {
+        suppressContextMenu(qt.viewer(), Control::超文本浏览框1,
                             [this](int x, int y, int z) { presses.emplace_back(x, y, z); });
         QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
         view.setHtml(kCountingPage);
-        view.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        qt.view().show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&qt.view()));
         EXPECT_TRUE(loaded.wait(20000));
         renderWidget = view.focusProxy();
     }
@@ -56,16 +59,19 @@ protected:
         return QTest::qWaitFor([&] { return pageCounts(view) == expected; }, 5000);
     }
 
-    std::vector<HookRecord> hookTable;
-    QWebEngineView view;
-    QtWindowTree tree;
+    QTemporaryDir downloadFolder;
+    SharedState state;
+    CatalogTree catalogTree;
+    CatalogTree resultsTree;
+    qt::QtViewer qt;
+    QWebEngineView& view;
     std::vector<std::tuple<int, int, int>> presses;
     QWidget* renderWidget = nullptr;
 };
 
 TEST_F(BrowserContextMenu, RightClicksNeverReachThePageButLeftClicksAndKeysDo) {
     ASSERT_NE(renderWidget, nullptr);
-    ASSERT_TRUE(findHook(hookTable, renderWidget));
+    ASSERT_TRUE(findHook(state.hookTable, renderWidget));
 
     QTest::mouseClick(renderWidget, Qt::RightButton, {}, QPoint(30, 40));
     QTest::mouseClick(renderWidget, Qt::RightButton, {}, QPoint(60, 70));
