@@ -10,7 +10,10 @@
 #include <QTest>
 #include <QWebEngineView>
 
+#include "shell/builtin_texts.h"
 #include "shell/exit_cleanup.h"
+#include "shell/main_window_events.h"
+#include "shell/text_codec.h"
 #include "tests/qt/loopback_http_server.h"
 #include "ui/qt/display.h"
 #include "ui/qt/event_wiring.h"
@@ -29,11 +32,12 @@ QString qtext(std::string_view utf8) {
 
 class ViewerWindow : public ::testing::Test {
 protected:
-    ViewerWindow() : qt(state, catalogTree, resultsTree, downloadFolder.path()) {}
+    ViewerWindow() : qt(state, catalogTree, resultsTree, downloads.path()) {}
 
     QWidget* named(Control c) { return qt.view().findChild<QWidget*>(qtext(controlName(c))); }
 
-    QTemporaryDir downloadFolder;
+    QTemporaryDir home;
+    QDir downloads{home.filePath("下载")};  // made by the first download
     SharedState state;
     CatalogTree catalogTree;
     CatalogTree resultsTree;
@@ -104,6 +108,30 @@ TEST_F(ViewerWindow, AResizeReLaysTheWindowOut) {
     EXPECT_EQ(qt.view().tabs()->page(2)->height(), 700 - 37);
 }
 
+QUrl builtinAddress(const BuiltinText& text) {
+    return QUrl(QString::fromStdString(gbkToUtf8Lossy(loadBuiltinText(text))));
+}
+
+TEST_F(ViewerWindow, StartsUpWithTheStartPageTheDownloadAreaThePromptAndAHiddenBadge) {
+    connectHandlers(qt);
+    OnMainWindowCreated(qt.viewer());
+
+    EXPECT_TRUE(qt.view().isVisible());
+    EXPECT_TRUE(qt.view().acceptDrops());
+    EXPECT_EQ(qt.view().tabs()->currentIndex(), 2);
+    EXPECT_EQ(qt.view().browser(超文本浏览框1)->page()->requestedUrl(),
+              builtinAddress(builtin::startPageAddress()));
+    EXPECT_EQ(qt.view().browser(超文本浏览框2)->page()->requestedUrl(),
+              builtinAddress(builtin::downloadAreaAddress()));
+    ASSERT_TRUE(qt.prompt().exists());
+    EXPECT_TRUE(qt.prompt().window()->isVisible());
+    ASSERT_TRUE(qt.badge().exists());
+    EXPECT_FALSE(qt.badge().window()->isVisible());
+    EXPECT_EQ(qt.viewer().controls.timerPeriod(时钟_文本变色), 500);
+    // Laid out for the shown size.
+    EXPECT_EQ(qt.viewer().controls.left(图片框_整体分组), qt.view().width() - 303);
+}
+
 TEST_F(ViewerWindow, ClosingTheWindowEndsTheProcessWithCodeZero) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -151,7 +179,7 @@ TEST_F(Downloading, ACatalogLandsInTheDownloadFolderUnderAUniqueName) {
     QSignalSpy finished(&qt.downloads(), &Downloads::finished);
     click("c");
     ASSERT_TRUE(finished.wait(20000));
-    const QString first = downloadFolder.filePath("demo.lt");
+    const QString first = downloads.filePath("demo.lt");
     EXPECT_EQ(finished.at(0).at(0).toString(), first);
     QFile file(first);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -161,8 +189,26 @@ TEST_F(Downloading, ACatalogLandsInTheDownloadFolderUnderAUniqueName) {
 
     click("c");
     ASSERT_TRUE(finished.wait(20000));
-    EXPECT_EQ(finished.at(1).at(0).toString(), downloadFolder.filePath("demo (1).lt"));
+    EXPECT_EQ(finished.at(1).at(0).toString(), downloads.filePath("demo (1).lt"));
     EXPECT_TRUE(QFile::exists(first));
+}
+
+TEST_F(Downloading, ABrokenTransferIsReportedAsFailed) {
+    click("b");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return status().startsWith(QStringLiteral("下载失败")); }, 40000))
+        << status().toStdString();
+    EXPECT_FALSE(QFile::exists(downloads.filePath("broken.lt")));
+}
+
+TEST_F(Downloading, AnUnusableDownloadFolderIsReported) {
+    QFile blocker(downloads.path());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    click("c");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return status().startsWith(QStringLiteral("下载失败")); }, 20000))
+        << status().toStdString();
 }
 
 TEST(UniqueDownloadPath, CountsPastExistingAndPromisedNames) {

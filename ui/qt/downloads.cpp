@@ -51,34 +51,41 @@ Downloads::Downloads(QWebEngineProfile* profile, const QString& folder, QWidget*
 }
 
 void Downloads::start(QWebEngineDownloadRequest* download) {
-    // A download the engine resumes after a break is offered again: it keeps its file.
-    QString path = paths_.value(download->id());
-    if (path.isEmpty()) {
+    const quint32 id = download->id();
+    if (!transfers_.contains(id)) {
         if (!folder_.mkpath(QStringLiteral("."))) {
-            say(QStringLiteral("下载失败：无法创建下载文件夹 %1").arg(folder_.path()), true);
+            say(QStringLiteral("下载失败：无法使用下载文件夹 %1").arg(folder_.path()), true);
             download->cancel();
             return;
         }
-        path = uniqueDownloadPath(folder_, download->downloadFileName(), pending_);
-        pending_.insert(path);
-        paths_.insert(download->id(), path);
+        QSet<QString> taken;
+        for (const Transfer& t : std::as_const(transfers_)) {
+            taken.insert(t.path);
+        }
+        transfers_.insert(
+            id, {uniqueDownloadPath(folder_, download->downloadFileName(), taken), nullptr});
     }
+    Transfer& transfer = transfers_[id];
+    transfer.current = download;
     download->setDownloadDirectory(folder_.absolutePath());
-    download->setDownloadFileName(QFileInfo(path).fileName());
-    disconnect(download, nullptr, this, nullptr);
+    download->setDownloadFileName(QFileInfo(transfer.path).fileName());
     connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this,
             [this, download] { showProgress(download); });
     connect(download, &QWebEngineDownloadRequest::stateChanged, this,
-            [this, download](QWebEngineDownloadRequest::DownloadState) { showEnd(download); });
-    connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, download, path] {
-        pending_.remove(path);
-        paths_.remove(download->id());
-    });
+            [this, download] { showEnd(download); });
     download->accept();
     showProgress(download);
 }
 
+bool Downloads::isCurrent(QWebEngineDownloadRequest* download) const {
+    const auto t = transfers_.constFind(download->id());
+    return t != transfers_.cend() && t->current == download;
+}
+
 void Downloads::showProgress(QWebEngineDownloadRequest* download) {
+    if (!isCurrent(download)) {
+        return;
+    }
     const qint64 total = download->totalBytes();
     const qint64 received = download->receivedBytes();
     const QString amount = total > 0 ? QStringLiteral("%1%（%2 / %3）")
@@ -89,9 +96,13 @@ void Downloads::showProgress(QWebEngineDownloadRequest* download) {
 }
 
 void Downloads::showEnd(QWebEngineDownloadRequest* download) {
+    if (!isCurrent(download)) {
+        return;
+    }
     const QString path = QDir(download->downloadDirectory()).filePath(download->downloadFileName());
     switch (download->state()) {
         case QWebEngineDownloadRequest::DownloadCompleted:
+            forget(download->id());
             say(QStringLiteral("已下载到 %1，把它拖到窗口里即可打开").arg(path), false);
             QTimer::singleShot(kCompletedShownFor, status_, [this, path] {
                 if (status_->text().contains(path)) {
@@ -101,21 +112,26 @@ void Downloads::showEnd(QWebEngineDownloadRequest* download) {
             emit finished(path);
             break;
         case QWebEngineDownloadRequest::DownloadInterrupted:
-            // The engine has given up resuming it; nothing half-written stays behind.
-            download->setProperty("failed", true);
-            say(QStringLiteral("下载失败：%1（%2）")
-                    .arg(download->downloadFileName(), download->interruptReasonString()),
-                true);
-            download->cancel();
+            fail(download, download->interruptReasonString());
             break;
         case QWebEngineDownloadRequest::DownloadCancelled:
-            if (!download->property("failed").toBool()) {
-                say(QStringLiteral("下载已取消：%1").arg(download->downloadFileName()), true);
-            }
+            forget(download->id());
+            say(QStringLiteral("下载已取消：%1").arg(download->downloadFileName()), true);
             break;
         default:
             break;
     }
+}
+
+// Nothing half-written stays behind.
+void Downloads::fail(QWebEngineDownloadRequest* download, const QString& reason) {
+    forget(download->id());
+    say(QStringLiteral("下载失败：%1（%2）").arg(download->downloadFileName(), reason), true);
+    download->cancel();
+}
+
+void Downloads::forget(quint32 id) {
+    transfers_.remove(id);
 }
 
 void Downloads::say(const QString& text, bool failure) {

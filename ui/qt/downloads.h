@@ -30,17 +30,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A download from its first offer until it has finished. The engine
+    // offers a download again, as a new request with the same id, each time
+    // it restarts it after a break.
+    struct Transfer {
+        QString path;
+        QWebEngineDownloadRequest* current;  // the latest offer; earlier ones are stale
+    };
+
     void start(QWebEngineDownloadRequest* download);
+    bool isCurrent(QWebEngineDownloadRequest* download) const;
     void showProgress(QWebEngineDownloadRequest* download);
     void showEnd(QWebEngineDownloadRequest* download);
+    void fail(QWebEngineDownloadRequest* download, const QString& reason);
+    void forget(quint32 id);
     void say(const QString& text, bool failure);
     void placeStatus();
 
     QDir folder_;
     QWidget* window_;
     QLabel* status_;
-    QSet<QString> pending_;          // paths promised to downloads still running
-    QHash<quint32, QString> paths_;  // by download id
+    QHash<quint32, Transfer> transfers_;  // by download id
 };
 
 // `fileName` in `folder`, or "name (1).ext", "name (2).ext", ... when that
