@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -130,6 +131,40 @@ TEST_F(ViewerWindow, StartsUpWithTheStartPageTheDownloadAreaThePromptAndAHiddenB
     EXPECT_EQ(qt.viewer().controls.timerPeriod(时钟_文本变色), 500);
     // Laid out for the shown size.
     EXPECT_EQ(qt.viewer().controls.left(图片框_整体分组), qt.view().width() - 303);
+}
+
+// Drops a file on a widget as the platform would: enter, then drop.
+bool dropFile(QWidget* target, const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPointF at(target->width() / 2, target->height() / 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+TEST_F(ViewerWindow, FilesDroppedOnThePlayerReachTheWindowOnceDropsAreAccepted) {
+    QWebEngineView* player = qt.view().browser(超文本浏览框1);
+    qt.view().show();
+    QSignalSpy loaded(player, &QWebEngineView::loadFinished);
+    player->setHtml(QStringLiteral("<p>页面</p>"));
+    ASSERT_TRUE(loaded.wait(20000));
+    QWidget* page = player->focusProxy();
+    ASSERT_NE(page, nullptr);
+    QSignalSpy dropped(&qt.view(), &MainWindowView::filesDropped);
+    const QUrl shown = player->url();
+
+    EXPECT_FALSE(dropFile(page, QStringLiteral("/tmp/课程.lt")));
+    EXPECT_EQ(dropped.count(), 0);
+
+    qt.viewer().window.acceptDrops();
+    EXPECT_TRUE(dropFile(page, QStringLiteral("/tmp/课程.lt")));
+    ASSERT_EQ(dropped.count(), 1);
+    EXPECT_EQ(dropped.at(0).at(0).toStringList(), QStringList{QStringLiteral("/tmp/课程.lt")});
+    QTest::qWait(200);
+    EXPECT_EQ(player->url(), shown);
 }
 
 TEST_F(ViewerWindow, ClosingTheWindowEndsTheProcessWithCodeZero) {
