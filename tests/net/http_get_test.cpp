@@ -40,6 +40,8 @@ protected:
         {"/moved", {response("HTTP/1.1 302 Found", "see /page", "Location: /page\r\n")}},
         {"/loop", {response("HTTP/1.1 302 Found", "", "Location: /loop\r\n")}},
         {"/short", {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabcd"}},
+        // 2^32 + 10: cut to 32 bits, the length would pass for 10.
+        {"/over-32-bits", {"HTTP/1.1 200 OK\r\nContent-Length: 4294967306\r\n\r\n0123456789"}},
         {"/over-small-limit",
          {"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kSmallLimit + 1) + "\r\n\r\n",
           Reply::Then::Flood, patterned(65536)}},
@@ -62,7 +64,8 @@ TEST_F(HttpGetTest, ReturnsTheBodyWhateverTheStatus) {
 
 TEST_F(HttpGetTest, GetsNothingWhereNoWholeBodyCame) {
     for (std::string address : {
-             server.address("/short"),    // Content-Length 10, closed after 4 bytes
+             server.address("/short"),  // Content-Length 10, closed after 4 bytes
+             server.address("/over-32-bits"),
              server.address("/loop"),     // redirected for ever
              server.address("/unknown"),  // closed without an answer
              "http://127.0.0.1:" + std::to_string(test::unusedLoopbackPort()) + "/page",
