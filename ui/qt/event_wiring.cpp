@@ -3,6 +3,7 @@
 #include "shell/main_window_events.h"
 #include "ui/layout_main_window.h"
 #include "ui/qt/furniture_wiring.h"
+#include "ui/qt/lesson_wiring.h"
 
 namespace lantu::qt {
 
@@ -13,6 +14,7 @@ void connectHandlers(QtViewer& qt) {
     QObject::connect(&view, &MainWindowView::resized, &view, [&v] { layoutMainWindow(v); });
     QObject::connect(&view, &MainWindowView::closing, &view, [&v] { OnMainWindowDestroyed(v); });
     connectFurniture(qt);
+    connectLessonHandlers(qt);
 }
 
 }  // namespace lantu::qt

@@ -100,8 +100,11 @@ QWidget* MainWindowView::createWidget(const ControlDesign& d, QWidget* parent,
             return new TabControl(parent, captions);
         }
         case ControlKind::TreeView:
-            return new CatalogTreeView(d.id == Control::树型框1 ? catalogTree : resultsTree,
-                                       parent);
+            if (d.id == Control::树型框1) {
+                return new CatalogTreeView(catalogTree, parent,
+                                           CatalogTreeView::Lines::WithRootLines);
+            }
+            return new CatalogTreeView(resultsTree, parent, CatalogTreeView::Lines::None);
         case ControlKind::HtmlBrowser: {
             auto* browser = new QWebEngineView(parent);
             passDropsOnToWindow(browser);

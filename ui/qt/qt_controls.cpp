@@ -66,6 +66,10 @@ void QtControls::setDisabled(Control c, bool disabled) {
 }
 
 std::string QtControls::caption(Control c) const {
+    if (view_.widget(c) == nullptr) {
+        auto it = componentTexts_.find(c);
+        return it == componentTexts_.end() ? std::string() : it->second;
+    }
     QWidget* w = &widget(c);
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         return button->text().toStdString();
@@ -80,6 +84,10 @@ std::string QtControls::caption(Control c) const {
 }
 
 void QtControls::setCaption(Control c, std::string_view utf8) {
+    if (view_.widget(c) == nullptr) {
+        componentTexts_[c] = std::string(utf8);
+        return;
+    }
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     QWidget* w = &widget(c);
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "ui/ports.h"
 #include "ui/qt/main_window.h"
 
@@ -36,6 +39,8 @@ private:
     QWidget& widget(Control c) const;
 
     MainWindowView& view_;
+    // The text of a component without a widget: the open dialog's file name.
+    std::map<Control, std::string> componentTexts_;
 };
 
 }  // namespace lantu::qt

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <functional>
+
+#include "catalog/catalog_record.h"
+#include "catalog/catalog_tree.h"
+#include "player/player_page.h"
+#include "shell/text_codec.h"
+#include "tests/qt/demo_site_server.h"
+#include "ui/qt/catalog_tree_view.h"
+#include "ui/qt/event_wiring.h"
+#include "ui/qt/qt_viewer.h"
+
+// The real window with the demo site on the loopback address: a demo catalog
+// dropped onto the window, shown in 树型框1, played into the player.
+namespace lantu {
+namespace {
+
+using qt::CatalogTreeView;
+
+const QString kDemoCatalog = QStringLiteral(LANTU_SITE_DIR "/catalogs/all-courses-100000.lt");
+
+bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000) {
+    QDeadlineTimer deadline(milliseconds);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+QString documentOf(QWebEngineView* browser) {
+    QString html;
+    bool done = false;
+    browser->page()->toHtml([&](const QString& h) {
+        html = h;
+        done = true;
+    });
+    waitFor([&] { return done; }, 5000);
+    return html;
+}
+
+bool expandedFlag(const CatalogTree& tree, int item) {
+    Bytes content = tree.getContent();
+    std::size_t pos = 0, next = 0;
+    for (int i = 0; i <= item; ++i, pos = next) {
+        std::optional<CatalogRecord> record = readCatalogRecord(content, pos, &next);
+        if (i == item) {
+            return record && (record->flags & kFlagExpanded) != 0;
+        }
+    }
+    return false;
+}
+
+class LessonsOnScreen : public ::testing::Test {
+protected:
+    LessonsOnScreen() : site(QStringLiteral(LANTU_SITE_DIR)) {
+        qt::connectHandlers(window);
+        window.viewer().window.acceptDrops();
+        window.view().show();
+        tree = window.view().findChild<CatalogTreeView*>(QStringLiteral("树型框1"));
+        player = window.view().findChild<QWebEngineView*>(QStringLiteral("超文本浏览框1"));
+    }
+
+    // A drag that enters the window and drops there, as the desktop delivers it.
+    void drop(const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QPoint at(500, 300);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window.view(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window.view(), &drop);
+    }
+
+    testing::DemoSiteServer site;
+    QTemporaryDir downloads;
+    SharedState state;
+    CatalogTree catalogTree, resultsTree;
+    qt::QtViewer window{state, catalogTree, resultsTree, downloads.path()};
+    CatalogTreeView* tree = nullptr;
+    QWebEngineView* player = nullptr;
+};
+
+TEST_F(LessonsOnScreen, DroppedDemoCatalogIsShownPlayedAndFollowsTheUser) {
+    ASSERT_TRUE(site.running());
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(player, nullptr);
+
+    drop({QUrl::fromLocalFile(kDemoCatalog)});
+    ASSERT_GT(catalogTree.itemCount(), 100'000);
+    QAbstractItemModel* model = tree->model();
+    QModelIndex topic = model->index(0, 0);
+    QModelIndex chapter = model->index(0, 0, topic);
+    QModelIndex lesson = model->index(0, 0, chapter);
+    EXPECT_EQ(model->data(lesson).toString(),
+              QString::fromStdString(gbkToUtf8Lossy(catalogTree.itemText(2))));
+    EXPECT_FALSE(model->data(topic, Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_FALSE(model->data(lesson, Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_TRUE(model->data(lesson, Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(model->data(model->index(1, 0, chapter), Qt::FontRole).value<QFont>().bold());
+    EXPECT_TRUE(tree->isExpanded(topic));
+    EXPECT_TRUE(tree->isExpanded(chapter));
+    EXPECT_TRUE(waitFor([&] { return documentOf(player).contains(QStringLiteral("目录")); }));
+
+    QRect lessonRect = tree->visualRect(lesson);
+    ASSERT_TRUE(lessonRect.isValid());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, lessonRect.center());
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, lessonRect.center());
+    EXPECT_EQ(catalogTree.currentItem(), 2);
+    QString value = QString::number(catalogTree.itemValue(2));
+    EXPECT_TRUE(waitFor([&] { return documentOf(player).contains(value); }));
+    EXPECT_TRUE(player->url().toString().startsWith(QStringLiteral("http://127.0.0.1:8765/")));
+
+    EXPECT_TRUE(expandedFlag(catalogTree, 1));
+    tree->setFocus();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(chapter).center());
+    QTest::keyClick(tree->viewport(), Qt::Key_Left);
+    EXPECT_FALSE(tree->isExpanded(chapter));
+    EXPECT_FALSE(expandedFlag(catalogTree, 1));
+    EXPECT_TRUE(expandedFlag(catalogTree, 0));
+}
+
+TEST_F(LessonsOnScreen, UpperCaseOrSeveralFilesAreRefused) {
+    QList<QList<QUrl>> drops = {
+        {QUrl::fromLocalFile(QStringLiteral("/tmp/COURSES.LT"))},
+        {QUrl::fromLocalFile(kDemoCatalog), QUrl::fromLocalFile(kDemoCatalog)},
+    };
+    for (const QList<QUrl>& urls : drops) {
+        bool refused = false;
+        QTimer::singleShot(500, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    refused = box->icon() == QMessageBox::Critical;
+                    box->accept();
+                }
+            }
+        });
+        drop(urls);
+        EXPECT_TRUE(refused);
+        EXPECT_EQ(catalogTree.itemCount(), 0);
+    }
+}
+
+// Beyond what a data address carries: written in pieces, still a page of the site.
+TEST_F(LessonsOnScreen, PageOfAnySizeBecomesTheDocument) {
+    Text filler(3 * 1024 * 1024, 'x');
+    writePlayerPage(window.viewer(),
+                    gbk("<html><body><p id=\"end\">末尾</p><!--") + filler + "--></body></html>");
+    EXPECT_TRUE(waitFor([&] {
+        QString html = documentOf(player);
+        return html.contains(QStringLiteral("末尾")) && html.size() > 3 * 1024 * 1024;
+    }));
+    EXPECT_EQ(player->url().toString(), QStringLiteral("http://127.0.0.1:8765/"));
+}
+
+TEST_F(LessonsOnScreen, PromptOffersTheTwoCatalogsAndNotNowClosesIt) {
+    window.prompt().load();
+    QDialog* prompt = window.prompt().window();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->windowTitle(), QStringLiteral("是否载入推荐课程？"));
+    EXPECT_EQ(prompt->size(), QSize(737, 381));
+    struct Expected {
+        const char* name;
+        QRect geometry;
+        const char* caption;
+    };
+    const Expected buttons[] = {
+        {"按钮3", {11, 305, 229, 35}, "暂不载入（我需要手动载入高级课程）"},
+        {"按钮1", {271, 305, 213, 35}, "载入淘宝大学付费课程（免费观看）"},
+        {"按钮2", {514, 305, 204, 35}, "载入淘宝开店基础课程（可试看）"},
+    };
+    for (const Expected& b : buttons) {
+        auto* button = prompt->findChild<QPushButton*>(QString::fromUtf8(b.name));
+        ASSERT_NE(button, nullptr) << b.name;
+        EXPECT_EQ(button->geometry(), b.geometry) << b.name;
+        EXPECT_EQ(button->text(), QString::fromUtf8(b.caption)) << b.name;
+    }
+    auto* banner = prompt->findChild<QLabel*>(QStringLiteral("图片框1"));
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->pixmap().size(), QSize(735, 232));
+
+    QString shown;
+    QTimer::singleShot(300, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                shown = box->windowTitle();
+                box->accept();
+            }
+        }
+    });
+    prompt->findChild<QPushButton*>(QStringLiteral("按钮3"))->click();
+    EXPECT_EQ(shown, QStringLiteral("手动载入提示！"));
+    EXPECT_FALSE(window.prompt().exists());
+}
+
+}  // namespace
+}  // namespace lantu
