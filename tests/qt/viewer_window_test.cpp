@@ -133,6 +133,36 @@ TEST_F(ViewerWindow, StartsUpWithTheStartPageTheDownloadAreaThePromptAndAHiddenB
     EXPECT_EQ(qt.viewer().controls.left(图片框_整体分组), qt.view().width() - 303);
 }
 
+bool showsColour(QWidget* w, QColor colour) {
+    const QImage image = w->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                    std::abs(c.blue() - colour.blue()) <
+                40) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(ViewerWindow, TheFlatLookFramesControlsInItsBlueAndTextColoursShow) {
+    applyFlatLook();
+    qt.view().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&qt.view()));
+    qt.viewer().controls.setTextColour(编辑框_文件名, 0x0000ff);  // red
+    qt.viewer().controls.setCaption(标签_滚动广告, "公告");
+    qt.viewer().controls.setTextColour(标签_滚动广告, 0xff0000);  // blue
+    EXPECT_TRUE(showsColour(named(编辑框_文件名), Qt::red));
+    EXPECT_TRUE(showsColour(named(标签_滚动广告), Qt::blue));
+    const QColor frame(123, 158, 189);
+    EXPECT_TRUE(showsColour(named(按钮_打开文件), frame));
+    EXPECT_TRUE(showsColour(named(编辑框_查找内容), frame));
+    EXPECT_TRUE(showsColour(qt.view().tabs()->tabBar(), frame));
+}
+
 // Drops a file on a widget as the platform would: enter, then drop.
 bool dropFile(QWidget* target, const QString& path) {
     QMimeData data;
