@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "catalog/catalog_envelope.h"
 #include "catalog/catalog_tree.h"
@@ -19,7 +18,9 @@ namespace fs = std::filesystem;
 
 Bytes readFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    Bytes bytes(fs::file_size(path), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 fs::path catalogOfMillion() {

@@ -1,7 +1,8 @@
 #include "catalog/catalog_loading.h"
 
+#include <array>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "catalog/catalog_envelope.h"
@@ -20,14 +21,25 @@ std::string dialogFileName(const Viewer& v) {
     return v.controls.caption(Control::通用对话框1);
 }
 
-// An unreadable file reads as nothing, like a file that is no catalog.
+// An unreadable file (or no file at all) reads as nothing, like a file that is
+// no catalog.
 Bytes readWholeFile(std::string_view path) {
-    std::ifstream file{std::string(path), std::ios::binary};
-    if (!file) {
+    std::error_code error;
+    const std::filesystem::path file{path};
+    if (!std::filesystem::is_regular_file(file, error)) {
         return {};
     }
-    Bytes bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return file.bad() ? Bytes() : bytes;
+    std::ifstream in{file, std::ios::binary};
+    Bytes bytes;
+    std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error) {
+        bytes.reserve(static_cast<std::size_t>(size));
+    }
+    std::array<char, 1 << 16> buffer;
+    while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
+        bytes.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    return in.bad() ? Bytes() : bytes;
 }
 
 void writeCatalogReadyPage(Viewer& v) {

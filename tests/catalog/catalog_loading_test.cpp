@@ -109,9 +109,15 @@ TEST_F(CatalogLoading, DialogLoadsWhateverIsChosenAndRemembersIt) {
 }
 
 TEST_F(CatalogLoading, UnreadableFileGivesAnEmptyTreeAndTheReadyPage) {
-    OnCatalogFileDropped(f.viewer, (dir / "missing.lt").string());
-    EXPECT_EQ(f.catalogTree.itemCount(), 0);
-    EXPECT_EQ(f.browsers.written, utf8(builtin::catalogReadyPage()));
+    fs::create_directory(dir / "folder.lt");
+    for (const fs::path& path : {dir / "missing.lt", dir / "folder.lt"}) {
+        SCOPED_TRACE(path);
+        f.catalogTree.setContent(kContent);
+        f.browsers.written.clear();
+        OnCatalogFileDropped(f.viewer, path.string());
+        EXPECT_EQ(f.catalogTree.itemCount(), 0);
+        EXPECT_EQ(f.browsers.written, utf8(builtin::catalogReadyPage()));
+    }
 }
 
 TEST_F(CatalogLoading, LoadReturnsTheWindowToItsNormalArrangement) {
