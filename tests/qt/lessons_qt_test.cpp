@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "ui/qt/catalog_tree_view.h"
 #include "ui/qt/event_wiring.h"
 #include "ui/qt/qt_viewer.h"
+#include "ui/qt/tab_control.h"
 
 // The real window with the demo site on the loopback address: a demo catalog
 // dropped onto the window, shown in 树型框1, played into the player.
@@ -155,6 +157,40 @@ TEST_F(LessonsOnScreen, UpperCaseOrSeveralFilesAreRefused) {
         EXPECT_TRUE(refused);
         EXPECT_EQ(catalogTree.itemCount(), 0);
     }
+}
+
+TEST_F(LessonsOnScreen, EnterSearchesAndAResultPlaysItsLesson) {
+    ASSERT_TRUE(site.running());
+    drop({QUrl::fromLocalFile(kDemoCatalog)});
+    auto* box = window.view().findChild<QLineEdit*>(QStringLiteral("编辑框_查找内容"));
+    auto* results = window.view().findChild<CatalogTreeView*>(QStringLiteral("树型框2"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(results, nullptr);
+    window.view().tabs()->setCurrentIndex(1);
+
+    QString reported;
+    QTimer::singleShot(300, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* message = qobject_cast<QMessageBox*>(w); message && message->isVisible()) {
+                reported = message->text();
+                message->accept();
+            }
+        }
+    });
+    box->setText(QStringLiteral("开店入门常见问题（中）"));
+    QTest::keyClick(box, Qt::Key_Return);
+    const std::vector<std::int32_t>& found = state.searchResultItems;
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(reported,
+              QStringLiteral("搜索完成，共找到%1个视频，双击视频标题即可播放！").arg(found.size()));
+    EXPECT_EQ(results->model()->rowCount(), static_cast<int>(found.size()));
+
+    QRect second = results->visualRect(results->model()->index(1, 0));
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(catalogTree.currentItem(), found[1]);
+    QTest::mouseDClick(results->viewport(), Qt::LeftButton, {}, second.center());
+    QString value = QString::number(catalogTree.itemValue(found[1]));
+    EXPECT_TRUE(waitFor([&] { return documentOf(player).contains(value); }));
 }
 
 // Beyond what a data address carries: written in pieces, still a page of the site.
