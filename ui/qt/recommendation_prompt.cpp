@@ -7,6 +7,7 @@
 
 #include "catalog/catalog_loading.h"
 #include "shell/builtin_texts.h"
+#include "ui/qt/look.h"
 #include "ui/viewer.h"
 
 namespace lantu::qt {
@@ -76,6 +77,7 @@ void QtRecommendationPrompt::load() {
         });
     }
     window_ = w;
+    applyFlatLook();
     w->show();
 }
 
