@@ -1,6 +1,10 @@
 #include "ui/qt/display.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include "shell/running_as_root.h"
@@ -11,6 +15,30 @@ bool displayAvailable() {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
            !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+namespace {
+
+QtMessageHandler toolkitHandler = nullptr;
+
+void endWhenTheDisplayFails(QtMsgType type, const QMessageLogContext& context,
+                            const QString& message) {
+    if (type != QtFatalMsg) {
+        toolkitHandler(type, context, message);
+        return;
+    }
+    std::fprintf(stderr, "lantu: the display cannot be opened (%s)\n", qPrintable(message));
+    std::_Exit(1);
+}
+
+}  // namespace
+
+DisplayOpening::DisplayOpening() {
+    toolkitHandler = qInstallMessageHandler(endWhenTheDisplayFails);
+}
+
+DisplayOpening::~DisplayOpening() {
+    qInstallMessageHandler(toolkitHandler);
 }
 
 void allowBrowserEngineAsRoot() {

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <optional>
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -24,7 +25,9 @@ int main(int, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The viewer reads no command line, Qt's own options included.
     int argc = 1;
+    std::optional<qt::DisplayOpening> opening(std::in_place);
     QApplication app(argc, argv);
+    opening.reset();
     qt::applyViewerFont();
 
     static SharedState state;
