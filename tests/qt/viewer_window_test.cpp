@@ -79,10 +79,19 @@ TEST_F(ViewerWindow, TabsAndTimersStartAsDesigned) {
     EXPECT_EQ(bar->tabText(1), QStringLiteral("查找"));
     EXPECT_EQ(bar->tabText(2), QStringLiteral("下载区"));
 
+    QSignalSpy chosen(qt.view().tabs(), &TabControl::pageChosenByUser);
     qt.viewer().controls.setCurrentTab(2);
+    EXPECT_EQ(chosen.count(), 0);
     EXPECT_TRUE(named(超文本浏览框2)->isVisibleTo(&qt.view()));
     EXPECT_FALSE(named(树型框1)->isVisibleTo(&qt.view()));
     EXPECT_TRUE(qt.viewer().controls.visible(树型框1));
+
+    qt.view().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&qt.view()));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(qt.viewer().controls.currentTab(), 1);
 
     const auto* colour = qt.view().findChild<QTimer*>(QStringLiteral("时钟_文本变色"));
     const auto* ticker = qt.view().findChild<QTimer*>(QStringLiteral("时钟_滚动公告"));

@@ -27,7 +27,6 @@ TabControl::TabControl(QWidget* parent, const std::vector<QString>& captions)
     showPage(0);
     connect(bar_, &QTabBar::currentChanged, this, [this](int index) {
         showPage(index);
-        emit currentChanged(index);
         if (!changingByProgram_) {
             emit pageChosenByUser(index);
         }

@@ -22,7 +22,6 @@ public:
     void setCurrentIndex(int index);
 
 signals:
-    void currentChanged(int index);
     // Only for changes the user made by choosing a tab.
     void pageChosenByUser(int index);
 
