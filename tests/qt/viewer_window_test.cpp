@@ -176,6 +176,7 @@ TEST_F(ViewerWindow, TheFlatLookFramesControlsInItsBlueAndTextColoursShow) {
 bool dropFile(QWidget* target, const QString& path) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
+    data.setText(QUrl::fromLocalFile(path).toString());  // as file managers offer it too
     const QPointF at(target->width() / 2, target->height() / 2);
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
@@ -184,7 +185,7 @@ bool dropFile(QWidget* target, const QString& path) {
     return drop.isAccepted();
 }
 
-TEST_F(ViewerWindow, FilesDroppedOnThePlayerReachTheWindowOnceDropsAreAccepted) {
+TEST_F(ViewerWindow, FilesDroppedOnThePlayerOrThePathBoxReachTheWindowOnceDropsAreAccepted) {
     QWebEngineView* player = qt.view().browser(超文本浏览框1);
     qt.view().show();
     QSignalSpy loaded(player, &QWebEngineView::loadFinished);
@@ -204,6 +205,13 @@ TEST_F(ViewerWindow, FilesDroppedOnThePlayerReachTheWindowOnceDropsAreAccepted) 
     EXPECT_EQ(dropped.at(0).at(0).toStringList(), QStringList{QStringLiteral("/tmp/课程.lt")});
     QTest::qWait(200);
     EXPECT_EQ(player->url(), shown);
+
+    QWidget* pathBox = named(编辑框_文件名);
+    const std::string before = qt.viewer().controls.caption(编辑框_文件名);
+    EXPECT_TRUE(dropFile(pathBox, QStringLiteral("/tmp/另一个.lt")));
+    ASSERT_EQ(dropped.count(), 2);
+    EXPECT_EQ(dropped.at(1).at(0).toStringList(), QStringList{QStringLiteral("/tmp/另一个.lt")});
+    EXPECT_EQ(qt.viewer().controls.caption(编辑框_文件名), before);
 }
 
 TEST_F(ViewerWindow, ClosingTheWindowEndsTheProcessWithCodeZero) {

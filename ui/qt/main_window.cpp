@@ -90,8 +90,12 @@ QWidget* MainWindowView::createWidget(const ControlDesign& d, QWidget* parent,
             return new ClickableLabel(qtext(d.text), parent);
         case ControlKind::Button:
             return new QPushButton(qtext(d.text), parent);
-        case ControlKind::EditBox:
-            return new QLineEdit(qtext(d.text), parent);
+        case ControlKind::EditBox: {
+            // A file dropped on the path box is meant for the window, not typed in.
+            auto* edit = new QLineEdit(qtext(d.text), parent);
+            edit->setAcceptDrops(false);
+            return edit;
+        }
         case ControlKind::TabControl: {
             std::vector<QString> captions;
             for (std::string_view caption : kTabCaptions) {
