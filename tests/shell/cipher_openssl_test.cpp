@@ -14,9 +14,18 @@ namespace {
 class CipherOpenSslTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ASSERT_NE(OSSL_PROVIDER_load(nullptr, "default"), nullptr);
-        ASSERT_NE(OSSL_PROVIDER_load(nullptr, "legacy"), nullptr);
+        defaultProvider = OSSL_PROVIDER_load(nullptr, "default");
+        legacyProvider = OSSL_PROVIDER_load(nullptr, "legacy");
+        ASSERT_NE(defaultProvider, nullptr);
+        ASSERT_NE(legacyProvider, nullptr);
     }
+    // Unloaded again so that the leak check of the sanitizer build sees none.
+    static void TearDownTestSuite() {
+        OSSL_PROVIDER_unload(legacyProvider);
+        OSSL_PROVIDER_unload(defaultProvider);
+    }
+    static inline OSSL_PROVIDER* defaultProvider = nullptr;
+    static inline OSSL_PROVIDER* legacyProvider = nullptr;
 
     std::mt19937 random{20261212};
 
