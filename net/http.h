@@ -13,6 +13,9 @@ namespace lantu {
 struct HttpLimits {
     std::chrono::milliseconds connectTimeout{15'000};
     std::chrono::milliseconds stallTimeout{30'000};  // no byte at all for this long
+    // The whole fetch, redirects included: a server that trickles a byte now
+    // and then never stalls, yet must not hold the viewer for good.
+    std::chrono::milliseconds transferTimeout{300'000};
     std::uint64_t maxBodyBytes = std::uint64_t{256} << 20;
 };
 

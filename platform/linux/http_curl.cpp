@@ -77,6 +77,8 @@ CurlHandle prepareGet(std::string_view address, std::string_view agent, const Ht
               curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
               curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
                                static_cast<long>(limits.connectTimeout.count())) == CURLE_OK &&
+              curl_easy_setopt(c, CURLOPT_TIMEOUT_MS,
+                               static_cast<long>(limits.transferTimeout.count())) == CURLE_OK &&
               curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, noteHeader) == CURLE_OK &&
               curl_easy_setopt(c, CURLOPT_HEADERDATA, &watch) == CURLE_OK &&
               curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, checkStall) == CURLE_OK &&

@@ -82,6 +82,26 @@ TEST_F(CipherTest, RoundTrips) {
     }
 }
 
+// Every length across the first blocks, where the container's padding and the
+// length check meet, under random passwords (texts: no zero byte, any length).
+TEST_F(CipherTest, RoundTripsEveryShortLengthUnderRandomPasswords) {
+    for (std::size_t length = 1; length <= 64; ++length) {
+        for (int round = 0; round < 8; ++round) {
+            Bytes password = randomBytes(random() % 20);
+            for (char& c : password) {
+                c = static_cast<char>(1 + static_cast<unsigned char>(c) % 255);
+            }
+            const Bytes plain = randomBytes(length);
+            const Bytes container = encipherData(plain, password);
+            EXPECT_EQ(container.size(), (4 + length + 7) / 8 * 8) << length;
+            EXPECT_EQ(decipherData(container, password), plain) << length;
+            const Bytes stream = encipherData(plain, password, CipherAlgorithm::Rc4);
+            EXPECT_EQ(stream.size(), length);
+            EXPECT_EQ(decipherData(stream, password, CipherAlgorithm::Rc4), plain) << length;
+        }
+    }
+}
+
 TEST_F(CipherTest, ContainerHasNoPaddingWhenTheLengthFieldFillsTheBlock) {
     EXPECT_EQ(encipherData("abcd", "p").size(), 8u);
     EXPECT_EQ(encipherData("abcde", "p").size(), 16u);

@@ -1,5 +1,6 @@
 #include "tests/support/loopback_server.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace lantu::test {
@@ -20,6 +21,8 @@ std::string_view pathOf(std::string_view head) {
     return start == 0 || end == std::string_view::npos ? std::string_view()
                                                        : head.substr(start, end - start);
 }
+
+constexpr auto kTrickleInterval = std::chrono::seconds(1);
 
 }  // namespace
 
@@ -104,6 +107,27 @@ void LoopbackServer::answer(Socket connection) {
             while (!stopping() && sendAll(connection, reply->second.flood)) {
             }
             return;
+        case Reply::Then::Trickle:
+            trickle(connection, reply->second.flood);
+            return;
+    }
+}
+
+// Reading from the connection between bytes tells a client that went away
+// from one that is still waiting.
+void LoopbackServer::trickle(Socket connection, std::string_view bytes) {
+    char buffer[4096];
+    for (std::size_t at = 0; !bytes.empty() && !stopping(); at = (at + 1) % bytes.size()) {
+        if (!sendAll(connection, bytes.substr(at, 1))) {
+            return;
+        }
+        auto next = std::chrono::steady_clock::now() + kTrickleInterval;
+        while (std::chrono::steady_clock::now() < next) {
+            if (stopping() ||
+                receiveWithin(connection, buffer, sizeof buffer, kPollMilliseconds) == 0) {
+                return;
+            }
+        }
     }
 }
 

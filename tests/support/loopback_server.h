@@ -18,9 +18,10 @@ namespace lantu::test {
 // (status line, headers and body, well-formed or not), then acts as `then`.
 struct Reply {
     enum class Then {
-        Close,  // closes the connection
-        Stall,  // keeps it open and silent until the client gives up
-        Flood,  // sends `flood` again and again until the client stops reading
+        Close,    // closes the connection
+        Stall,    // keeps it open and silent until the client gives up
+        Flood,    // sends `flood` again and again until the client stops reading
+        Trickle,  // sends `flood` a byte a second, again and again, until the client goes
     };
     Reply(std::string bytes, Then then = Then::Close, std::string flood = {})
         : bytes(std::move(bytes)), then(then), flood(std::move(flood)) {}
@@ -56,6 +57,7 @@ public:
 private:
     void serve();
     void answer(Socket connection);
+    void trickle(Socket connection, std::string_view bytes);
     bool stopping() const { return stop_.load(); }
 
     std::map<std::string, Reply, std::less<>> replies_;
