@@ -14,12 +14,14 @@ struct BuiltinText {
 
     std::string_view stored;
     Recipe recipe = Recipe::Scrambled;
-    std::uint32_t key1 = 0;      // Scrambled: the two XOR keys, applied in order
+    std::uint32_t key1 = 0;  // Scrambled: the two XOR keys, applied in order
     std::uint32_t key2 = 0;
     std::string_view password;  // Enciphered: the RC4 password (GBK)
 };
 
 Bytes xorBytes(std::string_view bytes, std::uint32_t key);
+// The same pass over `bytes` where they lie, for data of tens of megabytes.
+void xorBytesInPlace(Bytes& bytes, std::uint32_t key);
 Text bytesToText(std::string_view bytes);
 Text loadBuiltinText(const BuiltinText& text);
 

@@ -1,6 +1,7 @@
 #include "ui/panel_toggles.h"
 
 #include "ui/badge_placement.h"
+#include "ui/catalog_panel_width.h"
 
 namespace lantu {
 
@@ -31,23 +32,12 @@ void toggleCatalogPanel(Viewer& viewer) {
 void toggleDownloadArea(Viewer& viewer) {
     Controls& c = viewer.controls;
     if (c.caption(按钮_展开下载框) == "展开目录") {
-        c.setWidth(选择夹1, viewer.window.clientWidth() - 2);
-        const int w = c.width(选择夹1);
-        c.setWidth(超文本浏览框2, w - 3);
-        c.setWidth(树型框1, w - 4);
-        c.setWidth(树型框2, w - 4);
-        c.setWidth(编辑框_查找内容, w - 49);
-        c.setLeft(按钮_查找, c.width(编辑框_查找内容) + 4);
+        widenCatalogPanel(c, viewer.window.clientWidth(), 3);
         c.setVisible(超文本浏览框1, false);
         c.setDisabled(按钮_隐藏目录, true);
         c.setCaption(按钮_展开下载框, "收起目录");
     } else {
-        c.setWidth(选择夹1, 234);
-        c.setWidth(超文本浏览框2, 231);
-        c.setWidth(树型框1, 231);
-        c.setWidth(树型框2, 231);
-        c.setWidth(编辑框_查找内容, 184);
-        c.setLeft(按钮_查找, 188);
+        narrowCatalogPanel(c);
         c.setDisabled(按钮_隐藏目录, false);
         c.setVisible(超文本浏览框1, true);
         c.setCaption(按钮_展开下载框, "展开目录");

@@ -28,6 +28,9 @@ void QtClock::sleep(int milliseconds) {
 
 void QtClock::processPendingEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // Handlers pump events for up to a second at a time (the ticker's rest);
+    // a short pause between passes keeps that from spinning a core.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 int QtScreen::width() const {
