@@ -22,6 +22,14 @@ struct InternetHandleClose {
 };
 using InternetHandle = std::unique_ptr<void, InternetHandleClose>;
 
+// The end of the whole fetch, redirects included: a server that trickles a
+// byte now and then never stalls, yet must not hold the viewer for good.
+using Deadline = std::chrono::steady_clock::time_point;
+
+bool passed(Deadline deadline) {
+    return std::chrono::steady_clock::now() > deadline;
+}
+
 DWORD milliseconds(std::chrono::milliseconds duration) {
     return static_cast<DWORD>(duration.count());
 }
@@ -119,9 +127,9 @@ std::optional<std::string> redirectTarget(HINTERNET url, const std::string& from
 // followed here, up to a limit, because WinINet itself follows a redirect
 // loop for ever. A connection closed without any answer opens nothing.
 Request openFollowingRedirects(HINTERNET root, std::string_view address, DWORD flags,
-                               const HttpLimits& limits) {
+                               const HttpLimits& limits, Deadline deadline) {
     std::string current(address);
-    for (int redirects = 0; isWebAddress(current); ++redirects) {
+    for (int redirects = 0; isWebAddress(current) && !passed(deadline); ++redirects) {
         Request get = sendGet(root, current, flags | INTERNET_FLAG_NO_AUTO_REDIRECT, limits);
         if (!get || statusCode(get.request.get()) == 0) {
             return {};
@@ -162,13 +170,14 @@ std::uint64_t contentLength(HINTERNET url) {
 }
 
 // Exactly the announced length: a body that ends before it is incomplete.
-bool readAnnounced(HINTERNET url, std::uint64_t length, HttpBody& body) {
+bool readAnnounced(HINTERNET url, std::uint64_t length, HttpBody& body, Deadline deadline) {
     Bytes buffer(static_cast<std::size_t>(length), '\0');
     std::size_t filled = 0;
     while (filled < buffer.size()) {
         DWORD read = 0;
         const DWORD wanted = static_cast<DWORD>(buffer.size() - filled);
-        if (!InternetReadFile(url, buffer.data() + filled, wanted, &read) || read == 0) {
+        if (!InternetReadFile(url, buffer.data() + filled, wanted, &read) || read == 0 ||
+            passed(deadline)) {
             return false;
         }
         filled += read;
@@ -177,11 +186,11 @@ bool readAnnounced(HINTERNET url, std::uint64_t length, HttpBody& body) {
 }
 
 // No length announced: read until a read delivers nothing.
-bool readToEnd(HINTERNET url, HttpBody& body) {
+bool readToEnd(HINTERNET url, HttpBody& body, Deadline deadline) {
     char buffer[kReadBufferSize];
     for (;;) {
         DWORD read = 0;
-        if (!InternetReadFile(url, buffer, sizeof buffer, &read)) {
+        if (!InternetReadFile(url, buffer, sizeof buffer, &read) || passed(deadline)) {
             return false;
         }
         if (read == 0) {
@@ -198,8 +207,9 @@ bool readToEnd(HINTERNET url, HttpBody& body) {
 Bytes httpGetWithin(std::string_view address, const HttpLimits& limits) {
     InternetHandle root(
         InternetOpenA("HTTPREAD", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
-    Request get =
-        root ? openFollowingRedirects(root.get(), address, kFetchFlags, limits) : Request();
+    const Deadline deadline = std::chrono::steady_clock::now() + limits.transferTimeout;
+    Request get = root ? openFollowingRedirects(root.get(), address, kFetchFlags, limits, deadline)
+                       : Request();
     if (!get) {
         return Bytes();
     }
@@ -209,7 +219,8 @@ Bytes httpGetWithin(std::string_view address, const HttpLimits& limits) {
     if (!body.announce(length)) {
         return Bytes();
     }
-    const bool completed = length != 0 ? readAnnounced(url, length, body) : readToEnd(url, body);
+    const bool completed =
+        length != 0 ? readAnnounced(url, length, body, deadline) : readToEnd(url, body, deadline);
     return body.finish(completed);
 }
 
@@ -217,7 +228,10 @@ bool httpOpens(std::string_view address, std::string_view agent) {
     const std::string agentText(agent);
     InternetHandle root(
         InternetOpenA(agentText.c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
-    return root && openFollowingRedirects(root.get(), address, INTERNET_FLAG_RELOAD, HttpLimits{});
+    const HttpLimits limits;
+    return root &&
+           openFollowingRedirects(root.get(), address, INTERNET_FLAG_RELOAD, limits,
+                                  std::chrono::steady_clock::now() + limits.transferTimeout);
 }
 
 }  // namespace lantu
