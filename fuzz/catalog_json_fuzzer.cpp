@@ -11,7 +11,8 @@
 using lantu::Bytes;
 
 // `lantu-catalog pack` on any JSON either names what it cannot write or writes
-// content; `unpack` of that content packs back to what a tree writes.
+// content; `unpack` of that content packs back to the same content, texts
+// longer than a tree writes included.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view json(reinterpret_cast<const char*>(data), size);
     Bytes content;
@@ -30,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const lantu::tool::ToolError&) {
         require(false, "unpacked JSON packs again");
     }
-    require(repacked == tree.getContent(), "unpack then pack gives the content back");
+    require(repacked == content, "unpack then pack gives the content back");
     return 0;
 }

@@ -50,6 +50,7 @@ TEST(TreeJson, UnpackThenPackGivesTheContentBack) {
                                    {gbk("课程：“直通车”"), 2, 0, 1, -5, 0xF0000001},
                                    {"\x80\xFF bad", 3, -1, 2147483647, -2147483648},
                                    {std::string(510, 'x'), 2},
+                                   {std::string(1000, 'y'), 1},  // longer than a tree writes
                                    {"", 1}});
     EXPECT_EQ(unpackThenPack(written), written);
     EXPECT_EQ(unpackThenPack(""), "");
