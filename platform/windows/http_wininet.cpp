@@ -169,20 +169,21 @@ std::uint64_t contentLength(HINTERNET url) {
     return length;
 }
 
-// Exactly the announced length: a body that ends before it is incomplete.
+// Exactly the announced length: a body that ends before it is incomplete. Read
+// in pieces into the body, which holds the only copy.
 bool readAnnounced(HINTERNET url, std::uint64_t length, HttpBody& body, Deadline deadline) {
-    Bytes buffer(static_cast<std::size_t>(length), '\0');
-    std::size_t filled = 0;
-    while (filled < buffer.size()) {
+    char buffer[kReadBufferSize];
+    for (std::uint64_t received = 0; received < length;) {
         DWORD read = 0;
-        const DWORD wanted = static_cast<DWORD>(buffer.size() - filled);
-        if (!InternetReadFile(url, buffer.data() + filled, wanted, &read) || read == 0 ||
-            passed(deadline)) {
+        const auto wanted =
+            static_cast<DWORD>(std::min<std::uint64_t>(sizeof buffer, length - received));
+        if (!InternetReadFile(url, buffer, wanted, &read) || read == 0 || passed(deadline) ||
+            !body.append(std::string_view(buffer, read))) {
             return false;
         }
-        filled += read;
+        received += read;
     }
-    return body.append(buffer);
+    return true;
 }
 
 // No length announced: read until a read delivers nothing.
