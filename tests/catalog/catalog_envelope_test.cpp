@@ -6,17 +6,12 @@
 
 #include "shell/builtin_texts.h"
 #include "shell/cipher.h"
+#include "tests/support/random_bytes.h"
 
 namespace lantu {
 namespace {
 
-std::string randomBytes(std::mt19937& random, std::size_t n) {
-    std::string s(n, '\0');
-    for (char& c : s) {
-        c = static_cast<char>(random());
-    }
-    return s;
-}
+using testing::randomBytes;
 
 TEST(CatalogEnvelope, DecodesWhatItEncodes) {
     std::mt19937 random(3);

@@ -7,8 +7,12 @@
 #include <cstdint>
 #include <random>
 
+#include "tests/support/random_bytes.h"
+
 namespace lantu {
 namespace {
+
+using testing::randomBytes;
 
 // OpenSSL as the independent check. DES lives in its legacy provider.
 class CipherOpenSslTest : public ::testing::Test {
@@ -28,14 +32,6 @@ protected:
     static inline OSSL_PROVIDER* legacyProvider = nullptr;
 
     std::mt19937 random{20261212};
-
-    Bytes randomBytes(std::size_t n) {
-        Bytes bytes(n, '\0');
-        for (char& c : bytes) {
-            c = static_cast<char>(random() & 255);
-        }
-        return bytes;
-    }
 };
 
 Bytes opensslRun(const EVP_CIPHER* cipher, std::string_view key, std::string_view data,
@@ -95,8 +91,8 @@ Bytes opensslContainer(std::int32_t length, std::string_view data, std::size_t s
 
 TEST_F(CipherOpenSslTest, DesContainerAgreesWithOpenSsl) {
     for (int round = 0; round < 200; ++round) {
-        const Bytes password = randomBytes(random() % 20);
-        const Bytes plain = randomBytes(1 + random() % 100);
+        const Bytes password = randomBytes(random, random() % 20);
+        const Bytes plain = randomBytes(random, 1 + random() % 100);
         if (password.find('\0') != Bytes::npos) {
             continue;  // a password ends at its first zero byte; checked apart
         }
@@ -110,15 +106,15 @@ TEST_F(CipherOpenSslTest, DesContainerAgreesWithOpenSsl) {
 
 TEST_F(CipherOpenSslTest, DesRunsManyBlocksAsOpenSslDoes) {
     // Long enough for every grouping of blocks, with a remainder.
-    const Bytes plain = randomBytes(8 * 37 - 4);
+    const Bytes plain = randomBytes(random, 8 * 37 - 4);
     const Bytes password = "pw8fold";
     EXPECT_EQ(encipherData(plain, password), opensslContainer(8 * 37 - 4, plain, 8 * 37, password));
 }
 
 TEST_F(CipherOpenSslTest, Rc4AgreesWithOpenSsl) {
     for (int round = 0; round < 100; ++round) {
-        const Bytes password = randomBytes(1 + random() % 16);
-        const Bytes data = randomBytes(random() % 600);
+        const Bytes password = randomBytes(random, 1 + random() % 16);
+        const Bytes data = randomBytes(random, random() % 600);
         if (password.find('\0') != Bytes::npos) {
             continue;
         }
@@ -129,7 +125,7 @@ TEST_F(CipherOpenSslTest, Rc4AgreesWithOpenSsl) {
 }
 
 TEST_F(CipherOpenSslTest, EmptyPasswordIsTheAllZeroKey) {
-    const Bytes plain = randomBytes(50);
+    const Bytes plain = randomBytes(random, 50);
     EXPECT_EQ(encipherData(plain, ""), opensslContainer(50, plain, 56, ""));
 }
 

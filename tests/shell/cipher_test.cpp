@@ -7,21 +7,16 @@
 #include <random>
 
 #include "shell/des.h"
+#include "tests/support/random_bytes.h"
 
 namespace lantu {
 namespace {
 
+using testing::randomBytes;
+
 class CipherTest : public ::testing::Test {
 protected:
     std::mt19937 random{20261212};
-
-    Bytes randomBytes(std::size_t n) {
-        Bytes bytes(n, '\0');
-        for (char& c : bytes) {
-            c = static_cast<char>(random() & 255);
-        }
-        return bytes;
-    }
 };
 
 // Password bytes whose bits read the same in both directions, so that the
@@ -68,7 +63,7 @@ TEST(Rc4, MatchesThePublishedExample) {
 
 TEST_F(CipherTest, RoundTrips) {
     for (std::size_t length : {1, 3, 4, 5, 11, 12, 13, 20, 1000, 65536}) {
-        const Bytes plain = randomBytes(length);
+        const Bytes plain = randomBytes(random, length);
         for (std::string_view password :
              {"", "a", "pw8fold", "\xC0\xBD\xCD\xBE\xCA\xD3\xC6\xB5x"}) {
             const Bytes container = encipherData(plain, password);
@@ -87,11 +82,11 @@ TEST_F(CipherTest, RoundTrips) {
 TEST_F(CipherTest, RoundTripsEveryShortLengthUnderRandomPasswords) {
     for (std::size_t length = 1; length <= 64; ++length) {
         for (int round = 0; round < 8; ++round) {
-            Bytes password = randomBytes(random() % 20);
+            Bytes password = randomBytes(random, random() % 20);
             for (char& c : password) {
                 c = static_cast<char>(1 + static_cast<unsigned char>(c) % 255);
             }
-            const Bytes plain = randomBytes(length);
+            const Bytes plain = randomBytes(random, length);
             const Bytes container = encipherData(plain, password);
             EXPECT_EQ(container.size(), (4 + length + 7) / 8 * 8) << length;
             EXPECT_EQ(decipherData(container, password), plain) << length;
@@ -108,7 +103,7 @@ TEST_F(CipherTest, ContainerHasNoPaddingWhenTheLengthFieldFillsTheBlock) {
 }
 
 TEST_F(CipherTest, PasswordsFoldIntoEightBytesAndEndAtZero) {
-    const Bytes plain = randomBytes(50);
+    const Bytes plain = randomBytes(random, 50);
     const Bytes nine = "ABCDEFGHI";
     Bytes eight = nine.substr(0, 8);
     eight[0] = static_cast<char>(nine[0] ^ nine[8]);
@@ -121,7 +116,7 @@ TEST_F(CipherTest, PasswordsFoldIntoEightBytesAndEndAtZero) {
 }
 
 TEST_F(CipherTest, OtherAlgorithmsMeanTheDesContainer) {
-    const Bytes plain = randomBytes(30);
+    const Bytes plain = randomBytes(random, 30);
     const Bytes container = encipherData(plain, "pw");
     EXPECT_EQ(encipherData(plain, "pw", static_cast<CipherAlgorithm>(3)), container);
     EXPECT_EQ(decipherData(container, "pw", static_cast<CipherAlgorithm>(3)), plain);
@@ -146,15 +141,15 @@ TEST_F(CipherTest, RejectsMalformedContainers) {
     };
     const Case cases[] = {
         {"empty", ""},
-        {"length 12", encipherData(randomBytes(4), password) + randomBytes(4)},
-        {"not a multiple of 8", encipherData(randomBytes(20), password) + "x"},
+        {"length 12", encipherData(randomBytes(random, 4), password) + randomBytes(random, 4)},
+        {"not a multiple of 8", encipherData(randomBytes(random, 20), password) + "x"},
         {"shorter than a block", "1234567"},
         {"length field 0", craftedContainer(0, "", 8)},
-        {"negative length", craftedContainer(-5, randomBytes(4), 16)},
-        {"length beyond the data", craftedContainer(13, randomBytes(12), 16)},
-        {"length far beyond the data", craftedContainer(0x7fffffff, randomBytes(4), 8)},
-        {"more than one block of padding", craftedContainer(3, randomBytes(3), 16)},
-        {"wrong password", encipherData(randomBytes(3), "other")},
+        {"negative length", craftedContainer(-5, randomBytes(random, 4), 16)},
+        {"length beyond the data", craftedContainer(13, randomBytes(random, 12), 16)},
+        {"length far beyond the data", craftedContainer(0x7fffffff, randomBytes(random, 4), 8)},
+        {"more than one block of padding", craftedContainer(3, randomBytes(random, 3), 16)},
+        {"wrong password", encipherData(randomBytes(random, 3), "other")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(decipherData(c.data, password), "") << c.what;
@@ -162,7 +157,7 @@ TEST_F(CipherTest, RejectsMalformedContainers) {
 }
 
 TEST_F(CipherTest, AcceptsTheLengthsAtTheEdgesOfTheCheck) {
-    const Bytes plain = randomBytes(12);
+    const Bytes plain = randomBytes(random, 12);
     // L = n - 4, and the smallest L with n < L + 12.
     EXPECT_EQ(decipherData(craftedContainer(12, plain, 16), kSymmetricPassword), plain);
     EXPECT_EQ(decipherData(craftedContainer(5, plain, 16), kSymmetricPassword), plain.substr(0, 5));
