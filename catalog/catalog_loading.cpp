@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <string>
 
 #include "catalog/catalog_envelope.h"
@@ -21,25 +22,33 @@ std::string dialogFileName(const Viewer& v) {
     return v.controls.caption(Control::通用对话框1);
 }
 
+// No catalog file is larger than its container's 32-bit length word allows.
+constexpr std::uintmax_t kLargestCatalogFile = 4 + 0x7FFFFFFFull + 7;
+
 // An unreadable file (or no file at all) reads as nothing, like a file that is
-// no catalog.
+// no catalog; so does a file too large to be one, before anything is allocated.
 Bytes readWholeFile(std::string_view path) {
     std::error_code error;
     const std::filesystem::path file{path};
     if (!std::filesystem::is_regular_file(file, error)) {
         return {};
     }
-    std::ifstream in{file, std::ios::binary};
-    Bytes bytes;
-    std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (!error) {
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > kLargestCatalogFile) {
+        return {};
+    }
+    try {
+        std::ifstream in{file, std::ios::binary};
+        Bytes bytes;
         bytes.reserve(static_cast<std::size_t>(size));
+        std::array<char, 1 << 16> buffer;
+        while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
+            bytes.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        }
+        return in.bad() ? Bytes() : bytes;
+    } catch (const std::bad_alloc&) {
+        return {};
     }
-    std::array<char, 1 << 16> buffer;
-    while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
-        bytes.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
-    }
-    return in.bad() ? Bytes() : bytes;
 }
 
 void writeCatalogReadyPage(Viewer& v) {

@@ -110,7 +110,9 @@ TEST_F(CatalogLoading, DialogLoadsWhateverIsChosenAndRemembersIt) {
 
 TEST_F(CatalogLoading, UnreadableFileGivesAnEmptyTreeAndTheReadyPage) {
     fs::create_directory(dir / "folder.lt");
-    for (const fs::path& path : {dir / "missing.lt", dir / "folder.lt"}) {
+    writeFile(dir / "huge.lt", "");
+    fs::resize_file(dir / "huge.lt", 3ull << 30);  // sparse: larger than any catalog can be
+    for (const fs::path& path : {dir / "missing.lt", dir / "folder.lt", dir / "huge.lt"}) {
         SCOPED_TRACE(path);
         f.catalogTree.setContent(kContent);
         f.browsers.written.clear();
