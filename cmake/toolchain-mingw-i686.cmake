@@ -1,26 +1,6 @@
-# 32-bit Windows programs with Debian's MinGW-w64 toolchain. The posix thread
-# variant gives std::thread; everything is linked statically so the .exe files
-# run under Wine (or on Windows) without any DLL beside them.
-set(CMAKE_SYSTEM_NAME Windows)
+# 32-bit Windows programs, the build we ship.
 set(CMAKE_SYSTEM_PROCESSOR x86)
-
 set(triple i686-w64-mingw32)
-set(CMAKE_C_COMPILER ${triple}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${triple}-g++-posix)
-set(CMAKE_RC_COMPILER ${triple}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${triple})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-
-# Tests (and test discovery at build time) run the .exe files through Wine.
+# Debian's wrapper runs 32-bit programs with its 32-bit loader.
 find_program(LANTU_WINE wine)
-if(LANTU_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${LANTU_WINE})
-endif()
-# List the tests when CTest runs them, so building needs no Wine.
-set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/builtin_texts.h"
 #include "shell/exit_cleanup.h"
+#include "shell/text_codec.h"
 #include "tests/fakes/fake_viewer.h"
 
 namespace lantu {
@@ -31,6 +33,15 @@ Log startUpSteps(FakeViewer& f) {
     return steps;
 }
 
+// What the start-up asks the two browsers to open, as the viewer reads it.
+std::string startPageNavigation() {
+    return "超文本浏览框1.navigate=" + gbkToUtf8Lossy(loadBuiltinText(builtin::startPageAddress()));
+}
+std::string downloadAreaNavigation() {
+    return "超文本浏览框2.navigate=" +
+           gbkToUtf8Lossy(loadBuiltinText(builtin::downloadAreaAddress()));
+}
+
 class StartUp : public ::testing::Test {
 protected:
     StartUp() {
@@ -43,14 +54,12 @@ protected:
 TEST_F(StartUp, RunsEveryStepInOrder) {
     f.network.announcements = {"a|*", "b|*"};
     OnMainWindowCreated(f.viewer);
-    EXPECT_EQ(
-        startUpSteps(f),
-        (Log{"window.flatLook", "选择夹1.tab=2", "超文本浏览框1.navigate=", "events",
-             "超文本浏览框1.navigate=http://127.0.0.1:8765/start.html", "events",
-             "超文本浏览框2.refresh", "超文本浏览框1.refresh", "window.show", "window.acceptDrops",
-             "events", "超文本浏览框2.navigate=http://127.0.0.1:8765/download/index.html",
-             "prompt.load", "badge.load", "badge.draw", "window.redraw", "fetchAnnouncements",
-             "时钟_滚动公告.period=150"}));
+    EXPECT_EQ(startUpSteps(f),
+              (Log{"window.flatLook", "选择夹1.tab=2", "超文本浏览框1.navigate=", "events",
+                   startPageNavigation(), "events", "超文本浏览框2.refresh",
+                   "超文本浏览框1.refresh", "window.show", "window.acceptDrops", "events",
+                   downloadAreaNavigation(), "prompt.load", "badge.load", "badge.draw",
+                   "window.redraw", "fetchAnnouncements", "时钟_滚动公告.period=150"}));
     EXPECT_TRUE(f.state.currentPlayerPage.empty());
 }
 
@@ -60,8 +69,8 @@ TEST_F(StartUp, StartPageBeforeTheWindowShowsAndDownloadAreaAfter) {
         return std::find(f.log.begin(), f.log.end(), entry) - f.log.begin();
     };
     const auto shown = at("window.show");
-    EXPECT_LT(at("超文本浏览框1.navigate=http://127.0.0.1:8765/start.html"), shown);
-    EXPECT_GT(at("超文本浏览框2.navigate=http://127.0.0.1:8765/download/index.html"), shown);
+    EXPECT_LT(at(startPageNavigation()), shown);
+    EXPECT_GT(at(downloadAreaNavigation()), shown);
     EXPECT_LT(shown, static_cast<long>(f.log.size()));
 }
 
