@@ -42,6 +42,7 @@ void printHelp(std::ostream& out) {
             << std::string(call.size() < 28 ? 28 - call.size() : 1, ' ') << c.summary << "\n";
     }
     out << "  lantu-catalog --help                      show this text\n"
+           "  lantu-catalog --version                   show the version\n"
            "\n"
            "JSON tree (UTF-8; missing fields are 0, false or []):\n"
            "  {\"items\": [{\"text\": \"...\", \"image\": 0, \"selectedImage\": 0, \"value\": 0,\n"
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
     std::string_view name = all[1];
     if (name == "--help" || name == "-h" || name == "help") {
         printHelp(std::cout);
+        return 0;
+    }
+    if (name == "--version") {
+        std::cout << "lantu-catalog " LANTU_VERSION "\n";
         return 0;
     }
     const Command* command = std::find_if(std::begin(kCommands), std::end(kCommands),

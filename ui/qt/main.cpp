@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <optional>
+#include <span>
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -7,13 +8,21 @@
 #include "catalog/catalog_tree.h"
 #include "shell/exit_cleanup.h"
 #include "shell/main_window_events.h"
+#include "ui/qt/application_identity.h"
+#include "ui/qt/command_line.h"
 #include "ui/qt/display.h"
 #include "ui/qt/event_wiring.h"
 #include "ui/qt/look.h"
+#include "ui/qt/named_files.h"
 #include "ui/qt/qt_viewer.h"
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
     using namespace lantu;
+    const qt::CommandLine line = qt::readCommandLine(
+        std::span<char* const>(argv, static_cast<std::size_t>(argc)).subspan(1));
+    if (line.request != qt::CommandLine::Request::RunViewer) {
+        return qt::answerWithoutDisplay(line);
+    }
     if (!qt::displayAvailable()) {
         std::fputs(
             "lantu: no display to show the viewer on (neither DISPLAY nor WAYLAND_DISPLAY "
@@ -23,11 +32,12 @@ int main(int, char** argv) {
     }
     qt::allowBrowserEngineAsRoot();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // The viewer reads no command line, Qt's own options included.
-    int argc = 1;
+    // Qt is given no argument: the command line is the viewer's alone.
+    int toolkitArgc = 1;
     std::optional<qt::DisplayOpening> opening(std::in_place);
-    QApplication app(argc, argv);
+    QApplication app(toolkitArgc, argv);
     opening.reset();
+    qt::identifyApplication();
     qt::applyViewerFont();
 
     static SharedState state;
@@ -39,5 +49,6 @@ int main(int, char** argv) {
                         QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
     qt::connectHandlers(viewer);
     OnMainWindowCreated(viewer.viewer());
+    qt::openNamedFilesAsDropped(viewer, line.files);
     return app.exec();
 }
