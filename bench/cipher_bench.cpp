@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "shell/builtin_text.h"
-#include "shell/cipher.h"
+#include "crypto/cipher.h"
+#include "crypto/xor_pass.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/find_bytes.h"
 #include "catalog/catalog_record.h"
-#include "shell/find_bytes.h"
 
 namespace lantu {
 namespace {

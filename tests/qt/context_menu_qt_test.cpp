@@ -8,8 +8,8 @@
 #include <QWebEngineView>
 #include <tuple>
 
-#include "ui/context_menu.h"
-#include "ui/qt/qt_viewer.h"
+#include "qt/qt_viewer.h"
+#include "viewer/context_menu.h"
 
 namespace lantu {
 namespace {

@@ -6,11 +6,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "net/ticker.h"
-#include "ui/badge_image.h"
-#include "ui/badge_placement.h"
-#include "ui/qt/event_wiring.h"
-#include "ui/qt/qt_viewer.h"
+#include "qt/event_wiring.h"
+#include "qt/qt_viewer.h"
+#include "viewer/badge_image.h"
+#include "viewer/badge_placement.h"
+#include "viewer/ticker.h"
 
 namespace lantu::qt {
 namespace {

@@ -16,15 +16,15 @@
 #include <QWebEngineView>
 #include <functional>
 
+#include "base/text_codec.h"
 #include "catalog/catalog_record.h"
 #include "catalog/catalog_tree.h"
-#include "player/player_page.h"
-#include "shell/text_codec.h"
+#include "qt/catalog_tree_view.h"
+#include "qt/event_wiring.h"
+#include "qt/qt_viewer.h"
+#include "qt/tab_control.h"
 #include "tests/qt/demo_site_server.h"
-#include "ui/qt/catalog_tree_view.h"
-#include "ui/qt/event_wiring.h"
-#include "ui/qt/qt_viewer.h"
-#include "ui/qt/tab_control.h"
+#include "viewer/player_page.h"
 
 // The real window with the demo site on the loopback address: a demo catalog
 // dropped onto the window, shown in 树型框1, played into the player.

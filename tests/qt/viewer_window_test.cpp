@@ -11,16 +11,16 @@
 #include <QTest>
 #include <QWebEngineView>
 
-#include "shell/builtin_texts.h"
-#include "shell/exit_cleanup.h"
-#include "shell/main_window_events.h"
-#include "shell/text_codec.h"
+#include "base/text_codec.h"
+#include "qt/display.h"
+#include "qt/event_wiring.h"
+#include "qt/look.h"
+#include "qt/qt_viewer.h"
+#include "qt/tab_control.h"
 #include "tests/qt/loopback_http_server.h"
-#include "ui/qt/display.h"
-#include "ui/qt/event_wiring.h"
-#include "ui/qt/look.h"
-#include "ui/qt/qt_viewer.h"
-#include "ui/qt/tab_control.h"
+#include "texts/builtin_texts.h"
+#include "viewer/exit_cleanup.h"
+#include "viewer/main_window_events.h"
 
 namespace lantu::qt {
 namespace {
