@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <new>
 
 #include "crypto/des.h"
@@ -12,8 +11,8 @@
 namespace lantu {
 namespace {
 
-constexpr std::size_t kBlock = 8;
-constexpr std::size_t kLengthField = 4;
+constexpr std::size_t kBlock = kContainerBlock;
+constexpr std::size_t kLengthField = kContainerLengthField;
 
 // A password ends at its first zero byte.
 std::string_view passwordBytes(std::string_view password) {
@@ -65,7 +64,8 @@ Bytes decipherContainer(std::string_view data, std::string_view password) {
         std::uint32_t{first[0]} | (std::uint32_t{first[1]} << 8) | (std::uint32_t{first[2]} << 16) |
         (std::uint32_t{first[3]} << 24));
     const auto size = static_cast<std::int64_t>(n);
-    if (!(length > 0 && length <= size - 4 && size < length + 12)) {
+    if (!(length > 0 && length <= size - static_cast<std::int64_t>(kLengthField) &&
+          size < length + static_cast<std::int64_t>(kLengthField + kBlock))) {
         return {};
     }
 
@@ -78,8 +78,7 @@ Bytes decipherContainer(std::string_view data, std::string_view password) {
 }
 
 Bytes encipherContainer(std::string_view data, std::string_view password) {
-    if (data.empty() ||
-        data.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+    if (data.empty() || data.size() > kLargestContainerData) {
         return {};
     }
     const std::size_t plainSize = kLengthField + data.size();

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "qt/qtext.h"
+
 namespace lantu::qt {
 namespace {
 
@@ -21,7 +23,7 @@ QString accessibleName(const ControlDesign& design) {
     if (const auto role = kRoles.find(design.id); role != kRoles.end()) {
         return QString::fromUtf8(role->second);
     }
-    return QString::fromUtf8(design.text.data(), static_cast<qsizetype>(design.text.size()));
+    return qtext(design.text);
 }
 
 }  // namespace lantu::qt

@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "base/text_codec.h"
+#include "qt/qtext.h"
 
 namespace lantu::qt {
 namespace {
@@ -95,7 +96,7 @@ QVariant CatalogTreeModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
-            return QString::fromStdString(gbkToUtf8Lossy(tree_.itemText(item)));
+            return qtext(gbkToUtf8Lossy(tree_.itemText(item)));
         case Qt::DecorationRole:
             return picture(item);
         case Qt::FontRole:

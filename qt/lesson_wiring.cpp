@@ -12,8 +12,6 @@
 namespace lantu::qt {
 namespace {
 
-constexpr int kEnterKey = 13;
-
 // What the drop object hands over: one path alone, or several each followed
 // by a carriage return and line feed.
 std::string dropText(const QStringList& paths) {
@@ -42,7 +40,7 @@ void connectLessonHandlers(QtViewer& qt) {
     QObject::connect(view.widgetAs<QPushButton>(Control::按钮_查找), &QPushButton::clicked, &view,
                      [&v] { OnSearchClicked(v); });
     QObject::connect(view.widgetAs<QLineEdit>(Control::编辑框_查找内容), &QLineEdit::returnPressed,
-                     &view, [&v] { OnSearchKeyPressed(v, kEnterKey); });
+                     &view, [&v] { OnSearchKeyPressed(v, kEnterKeyCode); });
     QObject::connect(catalog, &CatalogTreeView::itemDoubleClicked, &view,
                      [&v] { playSelectedItem(v); });
     QObject::connect(results, &CatalogTreeView::itemSelectionChanged, &view,

@@ -11,6 +11,7 @@
 #include "qt/accessible_names.h"
 #include "qt/catalog_tree_view.h"
 #include "qt/clickable_label.h"
+#include "qt/qtext.h"
 #include "qt/tab_control.h"
 #include "viewer/control.h"
 
@@ -21,11 +22,6 @@ namespace {
 constexpr int kClientWidth = 1014, kClientHeight = 632;
 // Below this the layout's widths and heights would turn zero or negative.
 constexpr int kMinimumClientWidth = 400, kMinimumClientHeight = 300;
-constexpr int kColourTimerPeriod = 500;
-
-QString qtext(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QStringList localFiles(const QMimeData* data) {
     QStringList paths;
@@ -53,7 +49,7 @@ MainWindowView::MainWindowView(CatalogTree& catalogTree, CatalogTree& resultsTre
             auto* timer = new QTimer(this);
             timer->setObjectName(qtext(d.name));
             if (d.id == Control::时钟_文本变色) {
-                timer->start(kColourTimerPeriod);
+                timer->start(kPathBoxColourPeriod);
             }
             timers_[d.id] = timer;
             continue;

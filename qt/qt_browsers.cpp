@@ -4,6 +4,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include "qt/qtext.h"
 #include "texts/builtin_texts.h"
 
 namespace lantu::qt {
@@ -17,9 +18,7 @@ public:
 
     void write(std::string_view htmlUtf8) override {
         if (writer_) {
-            writer_->write(
-                QString::fromUtf8(htmlUtf8.data(), static_cast<qsizetype>(htmlUtf8.size())),
-                siteAddress());
+            writer_->write(qtext(htmlUtf8), siteAddress());
         }
     }
 
@@ -52,10 +51,7 @@ PageWriter& QtBrowsers::writerOf(Control browser) {
 }
 
 void QtBrowsers::navigate(Control browser, std::string_view address) {
-    const QUrl url =
-        address.empty()
-            ? QUrl(QStringLiteral("about:blank"))
-            : QUrl(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
+    const QUrl url = address.empty() ? QUrl(QStringLiteral("about:blank")) : QUrl(qtext(address));
     writerOf(browser).cancelPending();
     view_.browser(browser)->setUrl(url);
 }

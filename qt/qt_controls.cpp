@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "qt/qtext.h"
 #include "qt/tab_control.h"
 
 namespace lantu::qt {
@@ -88,7 +89,7 @@ void QtControls::setCaption(Control c, std::string_view utf8) {
         componentTexts_[c] = std::string(utf8);
         return;
     }
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const QString text = qtext(utf8);
     QWidget* w = &widget(c);
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(text);

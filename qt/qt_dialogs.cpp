@@ -3,14 +3,11 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "qt/qtext.h"
 #include "viewer/control.h"
 
 namespace lantu::qt {
 namespace {
-
-QString qtext(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QMessageBox::Icon toQIcon(MessageIcon icon) {
     switch (icon) {

@@ -9,11 +9,12 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "qt/qtext.h"
+
 namespace lantu::qt {
 
 void QtDesktopShell::open(std::string_view address) {
-    QDesktopServices::openUrl(
-        QUrl(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size()))));
+    QDesktopServices::openUrl(QUrl(qtext(address)));
 }
 
 std::uint32_t QtClock::tickCount() {

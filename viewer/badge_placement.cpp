@@ -19,20 +19,6 @@ constexpr int kMinimum = 30;
 
 }  // namespace
 
-std::optional<CatalogState> catalogStateOfCaption(std::string_view captionUtf8) {
-    if (captionUtf8 == "隐藏目录") {
-        return CatalogState::Shown;
-    }
-    if (captionUtf8 == "显示目录") {
-        return CatalogState::Hidden;
-    }
-    return std::nullopt;
-}
-
-std::optional<CatalogState> currentCatalogState(const Controls& controls) {
-    return catalogStateOfCaption(controls.caption(Control::按钮_隐藏目录));
-}
-
 void positionBadge(Viewer& viewer, CatalogState state) {
     if (!viewer.badge.exists()) {
         return;

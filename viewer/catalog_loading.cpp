@@ -8,7 +8,9 @@
 
 #include "base/text_codec.h"
 #include "catalog/catalog_envelope.h"
+#include "crypto/cipher.h"
 #include "texts/builtin_texts.h"
+#include "viewer/panel_state.h"
 #include "viewer/panel_toggles.h"
 #include "viewer/player_page.h"
 
@@ -23,7 +25,7 @@ std::string dialogFileName(const Viewer& v) {
 }
 
 // No catalog file is larger than its container's 32-bit length word allows.
-constexpr std::uintmax_t kLargestCatalogFile = 4 + 0x7FFFFFFFull + 7;
+constexpr std::uintmax_t kLargestCatalogFile = kLargestContainer;
 
 // An unreadable file (or no file at all) reads as nothing, like a file that is
 // no catalog; so does a file too large to be one, before anything is allocated.
@@ -91,10 +93,10 @@ void loadCatalogFile(Viewer& v, std::string_view path) {
         v.badge.setVisible(false);
     }
     writeCatalogReadyPage(v);
-    if (v.controls.caption(Control::按钮_展开下载框) != "展开目录") {
+    if (currentDownloadAreaState(v.controls) != DownloadAreaState::Collapsed) {
         toggleDownloadArea(v);
     }
-    if (v.controls.caption(Control::按钮_隐藏目录) != "隐藏目录") {
+    if (currentCatalogState(v.controls) != CatalogState::Shown) {
         toggleCatalogPanel(v);
     }
 }

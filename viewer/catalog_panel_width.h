@@ -1,5 +1,6 @@
 #pragma once
 
+#include "viewer/panel_state.h"
 #include "viewer/ports.h"
 
 namespace lantu {
@@ -9,7 +10,17 @@ namespace lantu {
 // toggle leaves 3, a later size change 2.
 void widenCatalogPanel(Controls& controls, int clientWidth, int browserMargin);
 
-// The catalog panel and its page controls at their narrow fixed widths.
+// The catalog panel and its page controls at their designed widths.
 void narrowCatalogPanel(Controls& controls);
+
+// The player's column beside the catalog panel in `state`, for a client area
+// `clientWidth` wide: the player browser's left edge and width, and the left
+// edge of the breadcrumb above it.
+struct PlayerColumn {
+    int playerLeft;
+    int playerWidth;
+    int breadcrumbLeft;
+};
+PlayerColumn playerColumn(CatalogState state, int clientWidth);
 
 }  // namespace lantu

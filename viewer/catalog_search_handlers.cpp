@@ -11,9 +11,6 @@
 namespace lantu {
 namespace {
 
-constexpr int kEnterKey = 13;
-constexpr std::size_t kShortestSearchText = 4;  // bytes: two Chinese characters
-
 // The search box may hold characters that GBK lacks. For the checks each
 // counts as one byte, as in a code-page edit box; no title can contain them.
 struct SearchText {
@@ -75,16 +72,17 @@ std::optional<std::int32_t> selectedResult(const Viewer& v) {
 void searchCatalog(Viewer& v, std::string_view textUtf8) {
     SearchText text = searchTextOf(textUtf8);
     v.clock.processPendingEvents();
-    std::string_view trimmed = trimSearchText(text.gbk);
-    if (trimmed.empty()) {
-        v.dialogs.message("操作错误！搜索内容不可为空！", "搜索内容不可为空",
-                          MessageIcon::Information);
-        return;
-    }
-    if (trimmed.size() < kShortestSearchText) {
-        v.dialogs.message("搜索内容不得少于2个汉字或4个字符", "搜索内容不得少于2个汉字或4个字符",
-                          MessageIcon::Error);
-        return;
+    switch (checkSearchText(text.gbk)) {
+        case SearchOutcome::Kind::EmptyText:
+            v.dialogs.message("操作错误！搜索内容不可为空！", "搜索内容不可为空",
+                              MessageIcon::Information);
+            return;
+        case SearchOutcome::Kind::TooShort:
+            v.dialogs.message("搜索内容不得少于2个汉字或4个字符",
+                              "搜索内容不得少于2个汉字或4个字符", MessageIcon::Error);
+            return;
+        case SearchOutcome::Kind::Results:
+            break;
     }
     v.clock.processPendingEvents();
     v.resultsTree.setContent({});
@@ -104,7 +102,7 @@ void OnSearchClicked(Viewer& v) {
 }
 
 void OnSearchKeyPressed(Viewer& v, int keyCode) {
-    if (keyCode == kEnterKey) {
+    if (keyCode == kEnterKeyCode) {
         OnSearchClicked(v);
     }
 }

@@ -12,6 +12,9 @@ namespace lantu {
 void searchCatalog(Viewer& v, std::string_view textUtf8);
 
 void OnSearchClicked(Viewer& v);
+
+// A key pressed in the search box, by its key code; Enter searches.
+inline constexpr int kEnterKeyCode = 13;
 void OnSearchKeyPressed(Viewer& v, int keyCode);
 
 // A result without its element (nothing selected) selects and plays nothing.

@@ -73,4 +73,9 @@ inline constexpr int kMainWindowWidth = 1030, kMainWindowHeight = 670;
 inline constexpr std::string_view kOpenDialogFilter = "澜途视频(*.lt)|*.lt";
 inline constexpr std::string_view kTabCaptions[] = {"视频目录", "查找", "下载区"};
 
+// The timers' periods in ms: 时钟_文本变色 runs from the start, 时钟_滚动公告
+// once there are announcements to show.
+inline constexpr int kPathBoxColourPeriod = 500;
+inline constexpr int kTickerPeriod = 150;
+
 }  // namespace lantu

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "viewer/control.h"
+#include "viewer/panel_state.h"
 
 namespace lantu {
 namespace {
@@ -11,8 +12,10 @@ constexpr std::optional<Control> kMain;
 
 const ControlDesign kDesign[] = {
     {图片框1, "图片框1", K::PictureBox, kMain, -1, 0, 0, 224, 38, "", false},
-    {按钮_隐藏目录, "按钮_隐藏目录", K::Button, 图片框1, -1, 2, 7, 61, 27, "隐藏目录", true},
-    {按钮_展开下载框, "按钮_展开下载框", K::Button, kMain, -1, 78, 7, 61, 27, "展开目录", true},
+    {按钮_隐藏目录, "按钮_隐藏目录", K::Button, 图片框1, -1, 2, 7, 61, 27, kCatalogShownCaption,
+     true},
+    {按钮_展开下载框, "按钮_展开下载框", K::Button, kMain, -1, 78, 7, 61, 27,
+     kDownloadAreaCollapsedCaption, true},
     {图片框2, "图片框2", K::PictureBox, kMain, -1, 227, 0, 480, 38, "", false},
     {标签1, "标签1", K::Label, 图片框2, -1, 5, 8, 53, 24, "视频路径：", false},
     {编辑框_文件名, "编辑框_文件名", K::EditBox, 图片框2, -1, 65, 7, 347, 27,

@@ -2,14 +2,21 @@
 
 #include "viewer/badge_placement.h"
 #include "viewer/catalog_panel_width.h"
+#include "viewer/panel_state.h"
 
 namespace lantu {
 namespace {
 
 using enum Control;
 
-constexpr std::string_view kCatalogShown = "隐藏目录";
-constexpr std::string_view kDownloadAreaCollapsed = "展开目录";
+// Distances from the client area's right and bottom edges.
+constexpr int kGroupFromRight = 303;    // the left edge of 图片框_整体分组
+constexpr int kTabsFromBottom = 37;     // the foot of 选择夹1
+constexpr int kPagesFromBottom = 58;    // the feet of 树型框1 and both browsers
+constexpr int kResultsFromBottom = 93;  // the foot of 树型框2, below the search box
+
+// A download area toggled wide, then resized, keeps this margin.
+constexpr int kResizedBrowserMargin = 2;
 
 }  // namespace
 
@@ -19,18 +26,19 @@ void layoutMainWindow(Viewer& viewer) {
 
     const int cw = viewer.window.clientWidth();
     const int ch = viewer.window.clientHeight();
-    c.setLeft(图片框_整体分组, cw - 303);
+    c.setLeft(图片框_整体分组, cw - kGroupFromRight);
 
-    c.setHeight(选择夹1, ch - 37);
-    c.setHeight(树型框1, ch - 58);
-    c.setHeight(树型框2, ch - 93);
-    c.setHeight(超文本浏览框2, ch - 58);
-    c.setHeight(超文本浏览框1, ch - 58);
+    c.setHeight(选择夹1, ch - kTabsFromBottom);
+    c.setHeight(树型框1, ch - kPagesFromBottom);
+    c.setHeight(树型框2, ch - kResultsFromBottom);
+    c.setHeight(超文本浏览框2, ch - kPagesFromBottom);
+    c.setHeight(超文本浏览框1, ch - kPagesFromBottom);
 
-    c.setWidth(超文本浏览框1, c.caption(按钮_隐藏目录) == kCatalogShown ? cw - 219 : cw + 12);
+    const CatalogState catalog = currentCatalogState(c).value_or(CatalogState::Hidden);
+    c.setWidth(超文本浏览框1, playerColumn(catalog, cw).playerWidth);
 
-    if (c.caption(按钮_展开下载框) != kDownloadAreaCollapsed) {
-        widenCatalogPanel(c, cw, 2);
+    if (currentDownloadAreaState(c) != DownloadAreaState::Collapsed) {
+        widenCatalogPanel(c, cw, kResizedBrowserMargin);
     } else {
         narrowCatalogPanel(c);
     }

@@ -8,7 +8,6 @@ namespace lantu {
 namespace {
 
 constexpr int kDownloadAreaTab = 2;
-constexpr int kTickerPeriod = 150;
 
 }  // namespace
 

@@ -46,7 +46,7 @@ void AnnouncementTicker::rise(Viewer& viewer) {
     if (std::abs(labelCentre - viewportCentre) < 1e-7) {
         c.setTimerPeriod(时钟_滚动公告, 0);
         pumpEvents(viewer.clock, kRest);
-        c.setTimerPeriod(时钟_滚动公告, kPeriod);
+        c.setTimerPeriod(时钟_滚动公告, kTickerPeriod);
     }
 
     const int viewportHeight = c.height(图片框_滚动广告);

@@ -9,7 +9,6 @@ namespace lantu {
 // middle, rises out and makes way for the next; a click opens its page.
 class AnnouncementTicker {
 public:
-    static constexpr int kPeriod = 150;                 // ms of 时钟_滚动公告
     static constexpr int kRest = 1100;                  // ms at the middle of the viewport
     static constexpr Colour kNewTextColour = 0xFF0000;  // blue
     static constexpr Colour kClickedColour = 128;       // dark red

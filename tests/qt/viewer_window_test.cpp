@@ -16,6 +16,7 @@
 #include "qt/event_wiring.h"
 #include "qt/look.h"
 #include "qt/qt_viewer.h"
+#include "qt/qtext.h"
 #include "qt/tab_control.h"
 #include "tests/qt/loopback_http_server.h"
 #include "texts/builtin_texts.h"
@@ -26,10 +27,6 @@ namespace lantu::qt {
 namespace {
 
 using enum Control;
-
-QString qtext(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 class ViewerWindow : public ::testing::Test {
 protected:

@@ -18,7 +18,7 @@ protected:
     Ticker() {
         f.state.announcementList = {gbk("第一条公告"), "http://127.0.0.1:8080/first",
                                     gbk("第二条公告"), "*"};
-        f.controls[时钟_滚动公告].timerPeriod = AnnouncementTicker::kPeriod;
+        f.controls[时钟_滚动公告].timerPeriod = kTickerPeriod;
     }
 
     // Ticks until the ticker rests at the middle; the number of ticks taken.
@@ -50,7 +50,7 @@ TEST_F(Ticker, TheFirstTextReachesTheMiddleAfterThirtyTicksAndRestsThere) {
     EXPECT_EQ(f.controls.caption(标签_滚动广告), "第一条公告");
     EXPECT_EQ(periodDuringRest, 0);  // its own timer cannot tick into the rest
     EXPECT_GT(f.clock.ticks - before, 1100u);
-    EXPECT_EQ(f.controls.timerPeriod(时钟_滚动公告), AnnouncementTicker::kPeriod);
+    EXPECT_EQ(f.controls.timerPeriod(时钟_滚动公告), kTickerPeriod);
 }
 
 TEST_F(Ticker, TheTextLeavesAtTheTopAndTheNextOneComesInBlueFromBelow) {
