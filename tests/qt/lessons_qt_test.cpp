@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDropEvent>
 #include <QLabel>
@@ -36,14 +35,7 @@ using qt::CatalogTreeView;
 const QString kDemoCatalog = QStringLiteral(LANTU_SITE_DIR "/catalogs/all-courses-100000.lt");
 
 bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000) {
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QTest::qWait(50);
-    }
-    return true;
+    return QTest::qWaitFor(condition, milliseconds);
 }
 
 QString documentOf(QWebEngineView* browser) {

@@ -13,112 +13,58 @@ using enum Control;
 using testing::FakeViewer;
 using testing::Log;
 
-struct Arrangement {
+struct LayoutCase {
     const char* name;
     const char* catalogCaption;
     const char* downloadCaption;
+    int clientWidth, clientHeight;
+    Log placed;  // every call, in order: the layout only places, and moves no badge
 };
 
-// The three arrangements the toggles can reach, and what a size change gives in each.
-class LayoutByArrangement : public ::testing::TestWithParam<Arrangement> {};
+// The three arrangements the toggles can reach, at the designed client size
+// and at a larger one.
+class Layout : public ::testing::TestWithParam<LayoutCase> {};
 
-TEST_P(LayoutByArrangement, PlacesEveryControlForTheClientSize) {
+TEST_P(Layout, PlacesEveryControlForTheClientSize) {
     FakeViewer f;
     f.controls[按钮_隐藏目录].caption = GetParam().catalogCaption;
     f.controls[按钮_展开下载框].caption = GetParam().downloadCaption;
-    const int cw = 1114, ch = 700;
-    f.window.clientW = cw;
-    f.window.clientH = ch;
+    f.window.clientW = GetParam().clientWidth;
+    f.window.clientH = GetParam().clientHeight;
 
     layoutMainWindow(f.viewer);
 
-    const bool hidden = std::string(GetParam().catalogCaption) == "显示目录";
-    const bool expanded = std::string(GetParam().downloadCaption) == "收起目录";
-    const int player = hidden ? cw + 12 : cw - 219;
-    EXPECT_EQ(f.controls.left(图片框_整体分组), cw - 303);
-    EXPECT_EQ(f.controls.height(选择夹1), ch - 37);
-    EXPECT_EQ(f.controls.height(树型框1), ch - 58);
-    EXPECT_EQ(f.controls.height(树型框2), ch - 93);
-    EXPECT_EQ(f.controls.height(超文本浏览框2), ch - 58);
-    EXPECT_EQ(f.controls.height(超文本浏览框1), ch - 58);
-    EXPECT_EQ(f.controls.width(超文本浏览框1), player);
-    EXPECT_EQ(f.controls.width(标签_当前位置), player);
-    EXPECT_EQ(f.controls.width(选择夹1), expanded ? cw - 2 : 234);
-    EXPECT_EQ(f.controls.width(树型框1), expanded ? cw - 6 : 231);
-    EXPECT_EQ(f.controls.width(树型框2), expanded ? cw - 6 : 231);
-    EXPECT_EQ(f.controls.width(超文本浏览框2), expanded ? cw - 4 : 231);
-    EXPECT_EQ(f.controls.width(编辑框_查找内容), expanded ? cw - 51 : 184);
-    EXPECT_EQ(f.controls.left(按钮_查找), expanded ? cw - 47 : 188);
-    // The layout only places: captions, visibility and the disabled flags stay.
-    for (const std::string& entry : f.log) {
-        EXPECT_TRUE(entry.find(".left=") != std::string::npos ||
-                    entry.find(".width=") != std::string::npos ||
-                    entry.find(".height=") != std::string::npos)
-            << entry;
-    }
+    EXPECT_EQ(f.log, GetParam().placed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout, LayoutByArrangement,
-                         ::testing::Values(Arrangement{"ShownCollapsed", "隐藏目录", "展开目录"},
-                                           Arrangement{"HiddenCollapsed", "显示目录", "展开目录"},
-                                           Arrangement{"ShownExpanded", "隐藏目录", "收起目录"}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Layout, GrowingBy100MovesTheGroupAndWidensPlayerAndBreadcrumbOnly) {
-    FakeViewer f;
-    layoutMainWindow(f.viewer);
-    const int groupLeft = f.controls.left(图片框_整体分组);
-    const int playerWidth = f.controls.width(超文本浏览框1);
-    const int breadcrumbWidth = f.controls.width(标签_当前位置);
-
-    f.window.clientW += 100;
-    layoutMainWindow(f.viewer);
-
-    EXPECT_EQ(f.controls.left(图片框_整体分组), groupLeft + 100);
-    EXPECT_EQ(f.controls.width(超文本浏览框1), playerWidth + 100);
-    EXPECT_EQ(f.controls.width(标签_当前位置), breadcrumbWidth + 100);
-    EXPECT_EQ(f.controls.width(选择夹1), 234);
-}
-
-TEST(Layout, AHeightChangeAloneChangesOnlyHeights) {
-    FakeViewer f;
-    layoutMainWindow(f.viewer);
-    const Log first = f.log;
-    f.log.clear();
-
-    f.window.clientH += 50;
-    layoutMainWindow(f.viewer);
-
-    ASSERT_EQ(f.log.size(), first.size());
-    for (std::size_t i = 0; i < first.size(); ++i) {
-        if (first[i].find(".height=") == std::string::npos) {
-            EXPECT_EQ(f.log[i], first[i]);
-        } else {
-            EXPECT_NE(f.log[i], first[i]);
-        }
-    }
-}
-
-TEST(Layout, TheExactSequenceWhileShownAndCollapsed) {
-    FakeViewer f;
-    layoutMainWindow(f.viewer);
-    EXPECT_EQ(f.log,
-              (Log{"图片框_整体分组.left=711", "选择夹1.height=595", "树型框1.height=574",
-                   "树型框2.height=539", "超文本浏览框2.height=574", "超文本浏览框1.height=574",
-                   "超文本浏览框1.width=795", "选择夹1.width=234", "超文本浏览框2.width=231",
-                   "树型框1.width=231", "树型框2.width=231", "编辑框_查找内容.width=184",
-                   "按钮_查找.left=188", "标签_当前位置.width=795"}));
-}
-
-TEST(Layout, BeforeTheBadgeExistsEverythingIsPlacedAndNoBadgeMoves) {
-    FakeViewer f;
-    f.controls[按钮_隐藏目录].caption = "显示目录";
-    layoutMainWindow(f.viewer);
-    EXPECT_EQ(f.log.size(), 14u);
-    EXPECT_EQ(std::count_if(f.log.begin(), f.log.end(),
-                            [](const std::string& e) { return e.starts_with("badge"); }),
-              0);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Layout, Layout,
+    ::testing::Values(
+        LayoutCase{"ShownCollapsedAsDesigned", "隐藏目录", "展开目录", 1014, 632,
+                   Log{"图片框_整体分组.left=711", "选择夹1.height=595", "树型框1.height=574",
+                       "树型框2.height=539", "超文本浏览框2.height=574", "超文本浏览框1.height=574",
+                       "超文本浏览框1.width=795", "选择夹1.width=234", "超文本浏览框2.width=231",
+                       "树型框1.width=231", "树型框2.width=231", "编辑框_查找内容.width=184",
+                       "按钮_查找.left=188", "标签_当前位置.width=795"}},
+        LayoutCase{"ShownCollapsedLarger", "隐藏目录", "展开目录", 1114, 700,
+                   Log{"图片框_整体分组.left=811", "选择夹1.height=663", "树型框1.height=642",
+                       "树型框2.height=607", "超文本浏览框2.height=642", "超文本浏览框1.height=642",
+                       "超文本浏览框1.width=895", "选择夹1.width=234", "超文本浏览框2.width=231",
+                       "树型框1.width=231", "树型框2.width=231", "编辑框_查找内容.width=184",
+                       "按钮_查找.left=188", "标签_当前位置.width=895"}},
+        LayoutCase{"HiddenCollapsed", "显示目录", "展开目录", 1114, 700,
+                   Log{"图片框_整体分组.left=811", "选择夹1.height=663", "树型框1.height=642",
+                       "树型框2.height=607", "超文本浏览框2.height=642", "超文本浏览框1.height=642",
+                       "超文本浏览框1.width=1126", "选择夹1.width=234", "超文本浏览框2.width=231",
+                       "树型框1.width=231", "树型框2.width=231", "编辑框_查找内容.width=184",
+                       "按钮_查找.left=188", "标签_当前位置.width=1126"}},
+        LayoutCase{"ShownExpanded", "隐藏目录", "收起目录", 1114, 700,
+                   Log{"图片框_整体分组.left=811", "选择夹1.height=663", "树型框1.height=642",
+                       "树型框2.height=607", "超文本浏览框2.height=642", "超文本浏览框1.height=642",
+                       "超文本浏览框1.width=895", "选择夹1.width=1112", "超文本浏览框2.width=1110",
+                       "树型框1.width=1108", "树型框2.width=1108", "编辑框_查找内容.width=1063",
+                       "按钮_查找.left=1067", "标签_当前位置.width=895"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Widths the platform will not give (a tab control narrower than asked)
 // flow on through the read-back, as the widths are read, not computed.

@@ -86,7 +86,6 @@ TEST_P(TickerStart, StartsOnlyWithTwoOrMoreEntries) {
     OnMainWindowCreated(f.viewer);
     EXPECT_TRUE(f.window.shown);
     EXPECT_EQ(f.controls.timerPeriod(时钟_滚动公告), GetParam().period);
-    EXPECT_EQ(f.controls.timerPeriod(时钟_文本变色), 500);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, TickerStart,

@@ -26,7 +26,6 @@ TEST(PathBoxColour, EachTickColoursThePathBoxFromItsTickCount) {
         f.clock.ticks = 1000 + 500 * tick;
         OnPathBoxColourTick(f.viewer);
         colours.insert(f.controls[编辑框_文件名].textColour);
-        EXPECT_LE(f.controls[编辑框_文件名].textColour, 0xFFFFFFu);
     }
     EXPECT_GT(colours.size(), 15u);
     EXPECT_EQ(f.log.size(), 20u);

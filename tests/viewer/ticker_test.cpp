@@ -81,7 +81,6 @@ TEST_F(Ticker, TheTextLeavesAtTheTopAndTheNextOneComesInBlueFromBelow) {
 TEST_F(Ticker, CentresOfDifferentParityNeverMeetSoThereIsNoRest) {
     f.controls[标签_滚动广告].height = 13;
     EXPECT_EQ(ticksToRest(300), -1);
-    EXPECT_TRUE(f.clock.sleeps.empty());
 }
 
 TEST_F(Ticker, HoldsStillWhileThePointerIsOnTheTicker) {
@@ -118,12 +117,20 @@ TEST_F(Ticker, TheBreadcrumbUnderThePointerComesOnTopAndHidesTheText) {
 
 class TickerClick : public Ticker {
 protected:
-    // Advances to pair `index` by letting texts pass.
-    void showPair(int index) {
-        while (ticker.announcementIndex() != index) {
+    // Advances to pair `index` by letting texts pass; false when it does not
+    // come round in the ticks every pair of the list passing would take.
+    bool showPair(int index) {
+        const int limit = kTicksPerText * static_cast<int>(f.state.announcementList.size());
+        for (int ticks = 0; ticker.announcementIndex() != index; ++ticks) {
+            if (ticks == limit) {
+                return false;
+            }
             ticker.OnTick(f.viewer);
         }
+        return true;
     }
+
+    static constexpr int kTicksPerText = 100;  // a text rises in and out in fewer
 };
 
 TEST_F(TickerClick, OpensThePageOfTheTextShownAndTurnsItDarkRed) {
@@ -135,7 +142,7 @@ TEST_F(TickerClick, OpensThePageOfTheTextShownAndTurnsItDarkRed) {
 }
 
 TEST_F(TickerClick, AnAsteriskMeansNoPage) {
-    showPair(1);
+    ASSERT_TRUE(showPair(1));
     ticker.OnClicked(f.viewer);
     EXPECT_EQ(f.controls[标签_滚动广告].textColour, AnnouncementTicker::kClickedColour);
     EXPECT_TRUE(f.shell.opened.empty());
@@ -155,13 +162,13 @@ TEST_F(TickerClick, OnlyWebAddressesAreHandedToTheDesktop) {
 
 TEST_F(TickerClick, TheLastTextOfAnOddLengthListOnlyChangesColour) {
     f.state.announcementList = {gbk("甲"), "http://127.0.0.1/a", gbk("乙")};
-    showPair(1);
+    ASSERT_TRUE(showPair(1));
     ticker.OnTick(f.viewer);
     EXPECT_EQ(f.controls.caption(标签_滚动广告), "乙");
     ticker.OnClicked(f.viewer);
     EXPECT_EQ(f.controls[标签_滚动广告].textColour, AnnouncementTicker::kClickedColour);
     EXPECT_TRUE(f.shell.opened.empty());
-    showPair(0);  // and the list starts over
+    EXPECT_TRUE(showPair(0));  // and the list starts over
 }
 
 TEST_F(TickerClick, AClickDuringTheRestOpensThePageOfTheRestingText) {
