@@ -6,7 +6,7 @@
 
 #include "catalog/catalog_envelope.h"
 #include "catalog/catalog_tree.h"
-#include "ui/qt/catalog_tree_view.h"
+#include "qt/catalog_tree_view.h"
 
 // From a dropped catalog file to a painted 树型框1: the file read whole,
 // decoded, the tree emptied and filled, and the view painted. The demo's

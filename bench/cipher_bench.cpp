@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "shell/builtin_text.h"
-#include "shell/cipher.h"
+#include "crypto/cipher.h"
+#include "crypto/xor_pass.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ lantu::Bytes randomBytes(std::size_t n) {
 
 // A 16 MB container: 16 MB less the length field of plain data.
 const lantu::Bytes& container() {
-    static const lantu::Bytes data = lantu::encipherData(randomBytes(kSize - 4), kPassword);
+    static const lantu::Bytes data =
+        lantu::encipherData(randomBytes(kSize - lantu::kContainerLengthField), kPassword);
     return data;
 }
 
@@ -62,7 +63,7 @@ void BM_DesContainerDecipher(benchmark::State& state) {
     const lantu::Bytes& data = container();
     for (auto _ : state) {
         lantu::Bytes plain = lantu::decipherData(data, kPassword);
-        if (plain.size() != kSize - 4) {
+        if (plain.size() != kSize - lantu::kContainerLengthField) {
             state.SkipWithError("container rejected");
         }
         benchmark::DoNotOptimize(plain.data());

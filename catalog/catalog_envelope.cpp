@@ -1,8 +1,8 @@
 #include "catalog/catalog_envelope.h"
 
-#include "shell/builtin_text.h"
-#include "shell/builtin_texts.h"
-#include "shell/cipher.h"
+#include "crypto/cipher.h"
+#include "crypto/xor_pass.h"
+#include "texts/builtin_texts.h"
 
 namespace lantu {
 // Each XOR pass acts with the low byte of its key only, so the two passes are

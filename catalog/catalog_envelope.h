@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/bytes.h"
+#include "base/bytes.h"
 
 namespace lantu {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/find_bytes.h"
 #include "catalog/catalog_record.h"
-#include "shell/find_bytes.h"
 
 namespace lantu {
 namespace {
 
 constexpr std::string_view kFullWidthSpace = "\xA1\xA1";
-constexpr std::size_t kShortestSearchText = 4;
+constexpr std::size_t kShortestSearchText = 4;  // bytes: two Chinese characters
 constexpr int kWalkedTitles = 64;
 
 // The item whose record holds byte `offset` of the records, looking forward
@@ -68,6 +68,17 @@ bool titleContains(std::string_view title, std::string_view text) {
     return false;
 }
 
+SearchOutcome::Kind checkSearchText(std::string_view typed) {
+    const std::string_view trimmed = trimSearchText(typed);
+    if (trimmed.empty()) {
+        return SearchOutcome::Kind::EmptyText;
+    }
+    if (trimmed.size() < kShortestSearchText) {
+        return SearchOutcome::Kind::TooShort;
+    }
+    return SearchOutcome::Kind::Results;
+}
+
 // One byte search over all records finds the titles that hold the text's bytes
 // anywhere (or whose neighbouring fields happen to); only those titles are
 // walked character by character. After each candidate the scan resumes at the
@@ -75,14 +86,10 @@ bool titleContains(std::string_view title, std::string_view text) {
 // neighbouring titles the text is common, and walking the next titles directly
 // is cheaper than restarting the byte search for each.
 SearchOutcome searchLessons(const CatalogTree& catalog, std::string_view typed) {
-    std::string_view trimmed = trimSearchText(typed);
-    if (trimmed.empty()) {
-        return {SearchOutcome::Kind::EmptyText, {}};
+    SearchOutcome outcome{checkSearchText(typed), {}};
+    if (outcome.kind != SearchOutcome::Kind::Results) {
+        return outcome;
     }
-    if (trimmed.size() < kShortestSearchText) {
-        return {SearchOutcome::Kind::TooShort, {}};
-    }
-    SearchOutcome outcome;
     std::string_view records = catalog.records();
     int count = catalog.itemCount();
     int item = 0;

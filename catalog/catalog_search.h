@@ -20,6 +20,9 @@ std::string_view trimSearchText(std::string_view typed);
 // starting at a character boundary: a byte >= 0x80 starts a two-byte character.
 bool titleContains(std::string_view title, std::string_view text);
 
+// The checks on the trimmed text alone: Results when the text may be searched.
+SearchOutcome::Kind checkSearchText(std::string_view typed);
+
 // The checks on the trimmed text, then every lesson whose title contains the
 // text as typed.
 SearchOutcome searchLessons(const CatalogTree& catalog, std::string_view typed);

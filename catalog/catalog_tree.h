@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "shell/bytes.h"
+#include "base/bytes.h"
 
 namespace lantu {
 

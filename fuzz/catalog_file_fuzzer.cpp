@@ -4,6 +4,7 @@
 
 #include "catalog/catalog_envelope.h"
 #include "catalog/catalog_tree.h"
+#include "crypto/cipher.h"
 #include "fuzz/fuzz_check.h"
 
 using lantu::Bytes;
@@ -13,14 +14,15 @@ using lantu::Bytes;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const Bytes content = lantu::decodeCatalog(bytes);
-    require(content.size() + 4 <= bytes.size() || content.empty(), "content within the file");
+    require(content.size() + lantu::kContainerLengthField <= bytes.size() || content.empty(),
+            "content within the file");
     lantu::CatalogTree tree;
     tree.setContent(content);
     tree.getContent();
 
     if (!bytes.empty()) {
         const Bytes file = lantu::encodeCatalog(bytes);
-        require(file.size() % 8 == 0, "a catalog file is whole blocks");
+        require(file.size() % lantu::kContainerBlock == 0, "a catalog file is whole blocks");
         require(lantu::decodeCatalog(file) == bytes, "encoded content decodes back");
     }
     return 0;

@@ -1,8 +1,8 @@
 #include "net/announcements.h"
 
+#include "base/text_codec.h"
 #include "net/server_list.h"
-#include "shell/builtin_texts.h"
-#include "shell/text_codec.h"
+#include "texts/builtin_texts.h"
 
 namespace lantu {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/bytes.h"
 #include "net/connectivity.h"
 #include "net/http.h"
-#include "shell/bytes.h"
 
 namespace lantu {
 

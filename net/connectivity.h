@@ -5,8 +5,6 @@
 
 namespace lantu {
 
-class Clock;
-
 // One question: is this computer online?
 using ConnectivityQuery = std::function<bool()>;
 
@@ -20,8 +18,5 @@ bool queryConnectivityAt(std::string_view probeAddress);
 
 // Whether any network interface other than loopback is up (platform).
 bool systemReportsNetwork();
-
-// Up to three queries, 1000 ms apart (blocking sleeps on `clock`).
-bool probeConnectivity(Clock& clock, const ConnectivityQuery& query = queryConnectivity);
 
 }  // namespace lantu

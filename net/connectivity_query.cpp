@@ -2,7 +2,7 @@
 
 #include "net/http.h"
 #include "net/web_address.h"
-#include "shell/builtin_texts.h"
+#include "texts/builtin_texts.h"
 
 namespace lantu {
 

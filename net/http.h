@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/bytes.h"
+#include "base/bytes.h"
 
 namespace lantu {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/bytes.h"
+#include "base/bytes.h"
 
 namespace lantu {
 

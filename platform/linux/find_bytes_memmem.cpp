@@ -1,6 +1,6 @@
 #include <string.h>
 
-#include "shell/find_bytes.h"
+#include "base/find_bytes.h"
 
 namespace lantu {
 

@@ -1,4 +1,4 @@
-#include "shell/running_as_root.h"
+#include "base/running_as_root.h"
 
 #include <unistd.h>
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "shell/text_codec.h"
+#include "base/text_codec.h"
 
 namespace lantu {
 namespace {

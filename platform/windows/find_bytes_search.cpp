@@ -1,4 +1,4 @@
-#include "shell/find_bytes.h"
+#include "base/find_bytes.h"
 
 namespace lantu {
 

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "shell/text_codec.h"
+#include "base/text_codec.h"
 
 namespace lantu {
 namespace {

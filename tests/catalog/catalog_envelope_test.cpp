@@ -4,9 +4,10 @@
 
 #include <random>
 
-#include "shell/builtin_texts.h"
-#include "shell/cipher.h"
+#include "crypto/cipher.h"
+#include "crypto/xor_pass.h"
 #include "tests/support/random_bytes.h"
+#include "texts/builtin_texts.h"
 
 namespace lantu {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "catalog/catalog_tree.h"
-#include "shell/shared_state.h"
-#include "ui/viewer.h"
+#include "viewer/shared_state.h"
+#include "viewer/viewer.h"
 
 // In-memory ports for the handlers. Every call that changes something or
 // reaches outside appends one line to the shared log, so tests can check exact

@@ -5,8 +5,8 @@
 #include <deque>
 #include <utility>
 
-#include "shell/builtin_texts.h"
-#include "shell/text_codec.h"
+#include "base/text_codec.h"
+#include "texts/builtin_texts.h"
 
 namespace lantu {
 namespace {

@@ -36,5 +36,18 @@ TEST(WebAddress, AcceptsOnlyHttpAndHttpsAddresses) {
     }
 }
 
+TEST(LoopbackAddress, NamesThisComputer) {
+    for (const char* address :
+         {"http://127.0.0.1:8765/", "http://127.3.2.1/x", "https://localhost",
+          "HTTP://LocalHost:80/a", "http://[::1]:8765/", "http://user@127.0.0.1/"}) {
+        EXPECT_TRUE(isLoopbackAddress(address)) << address;
+    }
+    for (const char* address :
+         {"http://128.0.0.1/", "http://127.0.0.1.example.com/", "http://localhost.example.com/",
+          "http://127.0.0.1@example.com/", "ftp://127.0.0.1/", "127.0.0.1", ""}) {
+        EXPECT_FALSE(isLoopbackAddress(address)) << address;
+    }
+}
+
 }  // namespace
 }  // namespace lantu

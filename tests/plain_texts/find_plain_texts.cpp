@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/text_codec.h"
+#include "base/text_codec.h"
 
 namespace fs = std::filesystem;
 

@@ -3,8 +3,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "ui/badge_image.h"
-#include "ui/qt/qt_badge_window.h"
+#include "qt/qt_badge_window.h"
+#include "viewer/badge_image.h"
 
 namespace lantu {
 namespace {

@@ -8,8 +8,8 @@
 #include <QWebEngineView>
 #include <tuple>
 
-#include "ui/context_menu.h"
-#include "ui/qt/qt_viewer.h"
+#include "qt/qt_viewer.h"
+#include "viewer/context_menu.h"
 
 namespace lantu {
 namespace {
@@ -90,9 +90,9 @@ TEST_F(BrowserContextMenu, RightClicksNeverReachThePageButLeftClicksAndKeysDo) {
 TEST_F(BrowserContextMenu, TheMenuKeyReachesThePageButOpensNoMenu) {
     renderWidget->setFocus();
     QTest::keyClick(renderWidget, Qt::Key_Menu);
-    // The page hears of it at about the time the view is asked for its menu.
     EXPECT_TRUE(countsBecome("1,0,1")) << pageCounts(view).toStdString();
-    QTest::qWait(300);
+    // The page asks the view for its menu; the view shows none.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.lastContextMenuRequest() != nullptr; }, 5000));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 

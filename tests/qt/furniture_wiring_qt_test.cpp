@@ -3,14 +3,16 @@
 #include <QCursor>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
-#include "net/ticker.h"
-#include "ui/badge_image.h"
-#include "ui/badge_placement.h"
-#include "ui/qt/event_wiring.h"
-#include "ui/qt/qt_viewer.h"
+#include "qt/event_wiring.h"
+#include "qt/qt_viewer.h"
+#include "viewer/badge_image.h"
+#include "viewer/badge_placement.h"
+#include "viewer/ticker.h"
 
 namespace lantu::qt {
 namespace {
@@ -73,17 +75,24 @@ TEST_F(FurnitureWiring, TheTickerRisesInsideItsViewportAndHoldsUnderThePointer) 
     QWidget* viewport = widget(图片框_滚动广告);
     ASSERT_EQ(label->parentWidget(), viewport);
     QCursor::setPos(qt.view().mapToGlobal(QPoint(5, 300)));
+    QSignalSpy ticks(qt.view().findChild<QTimer*>(QStringLiteral("时钟_滚动公告")),
+                     &QTimer::timeout);
+    const auto tickMore = [&](int more) {
+        const qsizetype until = ticks.count() + more;
+        return QTest::qWaitFor([&] { return ticks.count() >= until; }, 5000);
+    };
 
+    // Well below its rest at 4, where it would hold anyway.
     qt.viewer().controls.setTimerPeriod(时钟_滚动公告, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return label->y() <= 20; }, 5000)) << label->y();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return label->y() <= 30; }, 5000)) << label->y();
     EXPECT_EQ(label->text(), QStringLiteral("ok"));
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 
     QCursor::setPos(viewport->mapToGlobal(QPoint(2, 2)));
-    QTest::qWait(50);
+    ASSERT_TRUE(tickMore(3));
     const int held = label->y();
-    QTest::qWait(50);
-    EXPECT_EQ(label->y(), held);
+    ASSERT_TRUE(tickMore(10));
+    EXPECT_EQ(label->y(), held);  // ten ticks would have lifted it ten pixels
 
     QTest::mouseClick(label, Qt::LeftButton);  // its link is "*": only the colour changes
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(128, 0, 0));

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDropEvent>
 #include <QLabel>
@@ -16,15 +15,15 @@
 #include <QWebEngineView>
 #include <functional>
 
+#include "base/text_codec.h"
 #include "catalog/catalog_record.h"
 #include "catalog/catalog_tree.h"
-#include "player/player_page.h"
-#include "shell/text_codec.h"
+#include "qt/catalog_tree_view.h"
+#include "qt/event_wiring.h"
+#include "qt/qt_viewer.h"
+#include "qt/tab_control.h"
 #include "tests/qt/demo_site_server.h"
-#include "ui/qt/catalog_tree_view.h"
-#include "ui/qt/event_wiring.h"
-#include "ui/qt/qt_viewer.h"
-#include "ui/qt/tab_control.h"
+#include "viewer/player_page.h"
 
 // The real window with the demo site on the loopback address: a demo catalog
 // dropped onto the window, shown in 树型框1, played into the player.
@@ -36,14 +35,7 @@ using qt::CatalogTreeView;
 const QString kDemoCatalog = QStringLiteral(LANTU_SITE_DIR "/catalogs/all-courses-100000.lt");
 
 bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000) {
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QTest::qWait(50);
-    }
-    return true;
+    return QTest::qWaitFor(condition, milliseconds);
 }
 
 QString documentOf(QWebEngineView* browser) {

@@ -9,12 +9,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "base/text_codec.h"
 #include "catalog/catalog_tree.h"
-#include "shell/builtin_texts.h"
-#include "shell/text_codec.h"
-#include "ui/qt/event_wiring.h"
-#include "ui/qt/named_files.h"
-#include "ui/qt/qt_viewer.h"
+#include "qt/event_wiring.h"
+#include "qt/named_files.h"
+#include "qt/qt_viewer.h"
+#include "texts/builtin_texts.h"
 
 // Files named on the viewer's command line reach the window as a drop would.
 namespace lantu {

@@ -11,25 +11,22 @@
 #include <QTest>
 #include <QWebEngineView>
 
-#include "shell/builtin_texts.h"
-#include "shell/exit_cleanup.h"
-#include "shell/main_window_events.h"
-#include "shell/text_codec.h"
+#include "base/text_codec.h"
+#include "qt/display.h"
+#include "qt/event_wiring.h"
+#include "qt/look.h"
+#include "qt/qt_viewer.h"
+#include "qt/qtext.h"
+#include "qt/tab_control.h"
 #include "tests/qt/loopback_http_server.h"
-#include "ui/qt/display.h"
-#include "ui/qt/event_wiring.h"
-#include "ui/qt/look.h"
-#include "ui/qt/qt_viewer.h"
-#include "ui/qt/tab_control.h"
+#include "texts/builtin_texts.h"
+#include "viewer/exit_cleanup.h"
+#include "viewer/main_window_events.h"
 
 namespace lantu::qt {
 namespace {
 
 using enum Control;
-
-QString qtext(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 class ViewerWindow : public ::testing::Test {
 protected:
@@ -105,11 +102,10 @@ TEST_F(ViewerWindow, AResizeReLaysTheWindowOut) {
     connectHandlers(qt);
     qt.view().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&qt.view()));
-    qt.view().resize(1114, 700);
-    QTest::qWait(50);
-
     Controls& c = qt.viewer().controls;
-    EXPECT_EQ(c.left(图片框_整体分组), 1114 - 303);
+    qt.view().resize(1114, 700);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.left(图片框_整体分组) == 1114 - 303; }, 5000))
+        << c.left(图片框_整体分组);
     EXPECT_EQ(c.height(选择夹1), 700 - 37);
     EXPECT_EQ(c.width(超文本浏览框1), 1114 - 219);
     EXPECT_EQ(c.height(超文本浏览框1), 700 - 58);
@@ -172,7 +168,7 @@ TEST_F(ViewerWindow, TheFlatLookFramesControlsInItsBlueAndTextColoursShow) {
     EXPECT_TRUE(showsColour(qt.view().tabs()->tabBar(), frame));
 }
 
-// Drops a file on a widget as the platform would: enter, then drop.
+// Drops a file on a widget as the platform would: enter, move, drop.
 bool dropFile(QWidget* target, const QString& path) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
@@ -180,21 +176,42 @@ bool dropFile(QWidget* target, const QString& path) {
     const QPointF at(target->width() / 2, target->height() / 2);
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
+}
+
+// Records every drag event that reaches the page.
+constexpr char kDragRecordingPage[] = R"(<html><body style="margin:0;height:100vh"><script>
+window.seen = [];
+for (const type of ["dragenter", "dragover", "dragleave", "drop"])
+    document.addEventListener(type, () => seen.push(type), true);
+</script></body></html>)";
+
+// What the page has seen so far. The script goes to the page after the input
+// sent before it, so whatever reached the page is in the answer.
+std::string dragsSeenBy(QWebEngineView* browser) {
+    QString seen;
+    bool done = false;
+    browser->page()->runJavaScript(QStringLiteral("seen.join()"), [&](const QVariant& v) {
+        seen = v.toString();
+        done = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    return seen.toStdString();
 }
 
 TEST_F(ViewerWindow, FilesDroppedOnThePlayerOrThePathBoxReachTheWindowOnceDropsAreAccepted) {
     QWebEngineView* player = qt.view().browser(超文本浏览框1);
     qt.view().show();
     QSignalSpy loaded(player, &QWebEngineView::loadFinished);
-    player->setHtml(QStringLiteral("<p>页面</p>"));
+    player->setHtml(QString::fromUtf8(kDragRecordingPage));
     ASSERT_TRUE(loaded.wait(20000));
     QWidget* page = player->focusProxy();
     ASSERT_NE(page, nullptr);
     QSignalSpy dropped(&qt.view(), &MainWindowView::filesDropped);
-    const QUrl shown = player->url();
 
     EXPECT_FALSE(dropFile(page, QStringLiteral("/tmp/课程.lt")));
     EXPECT_EQ(dropped.count(), 0);
@@ -203,8 +220,8 @@ TEST_F(ViewerWindow, FilesDroppedOnThePlayerOrThePathBoxReachTheWindowOnceDropsA
     EXPECT_TRUE(dropFile(page, QStringLiteral("/tmp/课程.lt")));
     ASSERT_EQ(dropped.count(), 1);
     EXPECT_EQ(dropped.at(0).at(0).toStringList(), QStringList{QStringLiteral("/tmp/课程.lt")});
-    QTest::qWait(200);
-    EXPECT_EQ(player->url(), shown);
+    // Neither drop reached the page, which would open the file in its place.
+    EXPECT_EQ(dragsSeenBy(player), "");
 
     QWidget* pathBox = named(编辑框_文件名);
     const std::string before = qt.viewer().controls.caption(编辑框_文件名);
@@ -308,10 +325,14 @@ TEST(UniqueDownloadPath, CountsPastExistingAndPromisedNames) {
 }  // namespace lantu::qt
 
 int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (ctest's discovery at build time) needs no display.
+    if (GTEST_FLAG_GET(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
     lantu::qt::allowBrowserEngineAsRoot();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     lantu::qt::applyViewerFont();
-    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

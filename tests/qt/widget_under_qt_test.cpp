@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "ui/qt/qt_pointer.h"
+#include "qt/qt_pointer.h"
 
 namespace lantu {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <random>
 
-#include "shell/bytes.h"
+#include "base/bytes.h"
 
 namespace lantu::testing {
 

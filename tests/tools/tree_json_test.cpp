@@ -5,8 +5,8 @@
 #include <random>
 #include <sstream>
 
+#include "base/text_codec.h"
 #include "catalog/catalog_tree.h"
-#include "shell/text_codec.h"
 #include "tests/catalog/catalog_content.h"
 #include "tools/lantu-catalog/tool_error.h"
 

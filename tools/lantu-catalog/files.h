@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/bytes.h"
+#include "base/bytes.h"
 
 namespace lantu::tool {
 

@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/text_codec.h"
 #include "catalog/catalog_search.h"
-#include "shell/text_codec.h"
 #include "tools/lantu-catalog/catalog_file.h"
 #include "tools/lantu-catalog/commands.h"
 #include "tools/lantu-catalog/text_field.h"

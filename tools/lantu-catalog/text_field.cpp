@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "shell/text_codec.h"
+#include "base/text_codec.h"
 #include "tools/lantu-catalog/tool_error.h"
 
 namespace lantu::tool {

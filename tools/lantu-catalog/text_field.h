@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "shell/bytes.h"
+#include "base/bytes.h"
 
 namespace lantu::tool {
 

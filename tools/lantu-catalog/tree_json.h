@@ -3,8 +3,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "base/bytes.h"
 #include "catalog/catalog_tree.h"
-#include "shell/bytes.h"
 
 namespace lantu::tool {
 

@@ -1,0 +1,14 @@
+#include "qt/clickable_label.h"
+
+#include <QMouseEvent>
+
+namespace lantu::qt {
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+}  // namespace lantu::qt

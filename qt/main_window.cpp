@@ -1,0 +1,210 @@
+#include "qt/main_window.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QWebEngineView>
+
+#include "qt/accessible_names.h"
+#include "qt/catalog_tree_view.h"
+#include "qt/clickable_label.h"
+#include "qt/qtext.h"
+#include "qt/tab_control.h"
+#include "viewer/control.h"
+
+namespace lantu::qt {
+namespace {
+
+// The client area of the designed 1030 x 670 outer rectangle with a sizable frame.
+constexpr int kClientWidth = 1014, kClientHeight = 632;
+// Below this the layout's widths and heights would turn zero or negative.
+constexpr int kMinimumClientWidth = 400, kMinimumClientHeight = 300;
+
+QStringList localFiles(const QMimeData* data) {
+    QStringList paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            paths << url.toLocalFile();
+        }
+    }
+    return paths;
+}
+
+}  // namespace
+
+MainWindowView::MainWindowView(CatalogTree& catalogTree, CatalogTree& resultsTree) {
+    setObjectName("主窗口");
+    setWindowTitle(qtext(kMainWindowTitle));
+    setAccessibleName(qtext(kMainWindowTitle));
+    setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
+    resize(kClientWidth, kClientHeight);
+    move(kMainWindowLeft, kMainWindowTop);
+    setAcceptDrops(false);
+
+    for (const ControlDesign& d : mainWindowDesign()) {
+        if (d.kind == ControlKind::Timer) {
+            auto* timer = new QTimer(this);
+            timer->setObjectName(qtext(d.name));
+            if (d.id == Control::时钟_文本变色) {
+                timer->start(kPathBoxColourPeriod);
+            }
+            timers_[d.id] = timer;
+            continue;
+        }
+        QWidget* w = createWidget(d, containerOf(d), catalogTree, resultsTree);
+        if (w == nullptr) {
+            continue;
+        }
+        w->setObjectName(qtext(d.name));
+        w->setAccessibleName(qt::accessibleName(d));
+        w->setGeometry(d.left, d.top, d.width, d.height);
+        if (d.handCursor) {
+            w->setCursor(Qt::PointingHandCursor);
+        }
+        widgets_[d.id] = w;
+    }
+}
+
+QWidget* MainWindowView::containerOf(const ControlDesign& d) const {
+    if (!d.container) {
+        return const_cast<MainWindowView*>(this);
+    }
+    if (d.tabPage >= 0) {
+        return tabs()->page(d.tabPage);
+    }
+    return widget(*d.container);
+}
+
+QWidget* MainWindowView::createWidget(const ControlDesign& d, QWidget* parent,
+                                      CatalogTree& catalogTree, CatalogTree& resultsTree) {
+    switch (d.kind) {
+        case ControlKind::PictureBox:
+        case ControlKind::Label:
+            return new ClickableLabel(qtext(d.text), parent);
+        case ControlKind::Button:
+            return new QPushButton(qtext(d.text), parent);
+        case ControlKind::EditBox: {
+            // A file dropped on the path box is meant for the window, not typed in.
+            auto* edit = new QLineEdit(qtext(d.text), parent);
+            edit->setAcceptDrops(false);
+            return edit;
+        }
+        case ControlKind::TabControl: {
+            std::vector<QString> captions;
+            for (std::string_view caption : kTabCaptions) {
+                captions.push_back(qtext(caption));
+            }
+            return new TabControl(parent, captions);
+        }
+        case ControlKind::TreeView:
+            if (d.id == Control::树型框1) {
+                return new CatalogTreeView(catalogTree, parent,
+                                           CatalogTreeView::Lines::WithRootLines);
+            }
+            return new CatalogTreeView(resultsTree, parent, CatalogTreeView::Lines::None);
+        case ControlKind::HtmlBrowser: {
+            auto* browser = new QWebEngineView(parent);
+            passDropsOnToWindow(browser);
+            return browser;
+        }
+        case ControlKind::Timer:
+        case ControlKind::OpenDialog:
+        case ControlKind::DropTarget:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+QWidget* MainWindowView::widget(Control control) const {
+    const auto it = widgets_.find(control);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+TabControl* MainWindowView::tabs() const {
+    return widgetAs<TabControl>(Control::选择夹1);
+}
+
+QWebEngineView* MainWindowView::browser(Control control) const {
+    return widgetAs<QWebEngineView>(control);
+}
+
+void MainWindowView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit resized();
+}
+
+void MainWindowView::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    emit moved();
+}
+
+void MainWindowView::closeEvent(QCloseEvent* event) {
+    emit closing();
+    event->accept();
+}
+
+void MainWindowView::dragEnterEvent(QDragEnterEvent* event) {
+    if (!localFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindowView::dragMoveEvent(QDragMoveEvent* event) {
+    if (!localFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindowView::dropEvent(QDropEvent* event) {
+    const QStringList paths = localFiles(event->mimeData());
+    if (!paths.isEmpty()) {
+        event->acceptProposedAction();
+        emit filesDropped(paths);
+    }
+}
+
+// The browsers would open a dropped file as a page; files dropped anywhere on
+// the window belong to the window. The browser's inner widgets come and go
+// with its pages, so every new child is watched too.
+void MainWindowView::passDropsOnToWindow(QWidget* browser) {
+    browser->installEventFilter(this);
+    for (QWidget* child : browser->findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
+}
+
+bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ChildAdded:
+            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
+                passDropsOnToWindow(child);
+            }
+            break;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QStringList paths = localFiles(drop->mimeData());
+            if (paths.isEmpty()) {
+                break;
+            }
+            if (!acceptDrops()) {
+                drop->ignore();
+                return true;
+            }
+            drop->acceptProposedAction();
+            if (event->type() == QEvent::Drop) {
+                emit filesDropped(paths);
+            }
+            return true;
+        }
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace lantu::qt

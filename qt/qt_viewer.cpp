@@ -1,0 +1,18 @@
+#include "qt/qt_viewer.h"
+
+#include <QWebEngineProfile>
+
+namespace lantu::qt {
+
+QtViewer::QtViewer(SharedState& state, CatalogTree& catalogTree, CatalogTree& resultsTree,
+                   const QString& downloadFolder)
+    : view_(catalogTree, resultsTree),
+      windowTree_([this](Control browser) { return view_.widget(browser); }, state.hookTable),
+      downloads_(QWebEngineProfile::defaultProfile(), downloadFolder, &view_),
+      viewer_{controls_, window_,     browsers_,   dialogs_,    shell_,
+              clock_,    pointer_,    screen_,     badge_,      prompt_,
+              network_,  windowTree_, catalogTree, resultsTree, state} {
+    prompt_.bind(viewer_);
+}
+
+}  // namespace lantu::qt

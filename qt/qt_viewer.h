@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include "qt/downloads.h"
+#include "qt/main_window.h"
+#include "qt/network_adapter.h"
+#include "qt/qt_badge_window.h"
+#include "qt/qt_browsers.h"
+#include "qt/qt_controls.h"
+#include "qt/qt_dialogs.h"
+#include "qt/qt_main_window.h"
+#include "qt/qt_pointer.h"
+#include "qt/qt_system.h"
+#include "qt/qt_window_tree.h"
+#include "qt/recommendation_prompt.h"
+#include "viewer/shared_state.h"
+#include "viewer/viewer.h"
+
+namespace lantu::qt {
+
+// The main window and the Qt implementation of every port, put together into
+// the Viewer that the handlers take.
+class QtViewer {
+public:
+    QtViewer(SharedState& state, CatalogTree& catalogTree, CatalogTree& resultsTree,
+             const QString& downloadFolder);
+    QtViewer(const QtViewer&) = delete;
+    QtViewer& operator=(const QtViewer&) = delete;
+
+    MainWindowView& view() { return view_; }
+    Viewer& viewer() { return viewer_; }
+    QtBadgeWindow& badge() { return badge_; }
+    QtRecommendationPrompt& prompt() { return prompt_; }
+    Downloads& downloads() { return downloads_; }
+
+private:
+    MainWindowView view_;
+    QtControls controls_{view_};
+    QtMainWindow window_{view_};
+    QtBrowsers browsers_{view_};
+    QtDialogs dialogs_;
+    QtDesktopShell shell_;
+    QtClock clock_;
+    QtPointer pointer_;
+    QtScreen screen_;
+    QtBadgeWindow badge_{view_};
+    QtRecommendationPrompt prompt_{&view_};
+    NetworkAdapter network_{clock_};
+    QtWindowTree windowTree_;
+    Downloads downloads_;
+    Viewer viewer_;
+};
+
+}  // namespace lantu::qt

@@ -1,0 +1,44 @@
+#include "viewer/contact_links.h"
+
+#include <gtest/gtest.h>
+
+#include "crypto/xor_pass.h"
+#include "tests/fakes/fake_viewer.h"
+
+namespace lantu {
+namespace {
+
+// A scrambled built-in text whose stored bytes outlive the test.
+struct Scrambled {
+    explicit Scrambled(std::string_view plain) : stored(xorBytes(xorBytes(plain, 0x15A), 0x2C3)) {}
+    BuiltinText text() const { return {stored, BuiltinText::Recipe::Scrambled, 0x2C3, 0x15A, {}}; }
+    Bytes stored;
+};
+
+TEST(ContactLinks, EveryReleaseOpensTheAddressAgain) {
+    testing::FakeViewer f;
+    const Scrambled address("http://127.0.0.1:8080/contact/qq");
+    openContactAddress(f.viewer, address.text());
+    openContactAddress(f.viewer, address.text());
+    EXPECT_EQ(f.shell.opened, (std::vector<std::string>{"http://127.0.0.1:8080/contact/qq",
+                                                        "http://127.0.0.1:8080/contact/qq"}));
+}
+
+TEST(ContactLinks, AnythingButAWebAddressIsNotHandedOn) {
+    testing::FakeViewer f;
+    for (const char* plain : {"file:///etc/passwd", "tencent://message/?uin=1", ""}) {
+        openContactAddress(f.viewer, Scrambled(plain).text());
+    }
+    EXPECT_TRUE(f.shell.opened.empty());
+}
+
+TEST(ContactLinks, ThePicturesOpenTheirOwnBuiltInAddresses) {
+    testing::FakeViewer f;
+    OnWangwangPictureReleased(f.viewer);
+    OnQQPictureReleased(f.viewer);
+    ASSERT_EQ(f.shell.opened.size(), 2u);
+    EXPECT_NE(f.shell.opened[0], f.shell.opened[1]);
+}
+
+}  // namespace
+}  // namespace lantu

@@ -1,0 +1,24 @@
+#include "viewer/contact_links.h"
+
+#include "base/text_codec.h"
+#include "net/web_address.h"
+#include "texts/builtin_texts.h"
+
+namespace lantu {
+
+void openContactAddress(Viewer& viewer, const BuiltinText& address) {
+    const std::string utf8 = gbkToUtf8Lossy(loadBuiltinText(address));
+    if (isWebAddress(utf8)) {
+        viewer.shell.open(utf8);
+    }
+}
+
+void OnWangwangPictureReleased(Viewer& viewer) {
+    openContactAddress(viewer, builtin::wangwangContactAddress());
+}
+
+void OnQQPictureReleased(Viewer& viewer) {
+    openContactAddress(viewer, builtin::qqContactAddress());
+}
+
+}  // namespace lantu

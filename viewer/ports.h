@@ -1,0 +1,180 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/bytes.h"
+#include "viewer/control.h"
+
+// The small interfaces through which the handlers reach the windows and the
+// platform. The Qt view implements them; tests use in-memory fakes. Texts that
+// cross these ports are UTF-8 (what a widget shows); core data stays GBK and
+// the handlers convert at the crossing.
+namespace lantu {
+
+// A 24-bit colour value: red + green * 256 + blue * 65536.
+using Colour = std::uint32_t;
+
+struct Font {
+    std::string face;
+    int pointSize = 0;  // one of pointSize and pixelHeight is set
+    int pixelHeight = 0;
+    bool bold = false;
+};
+
+// The main window's controls by name: geometry relative to their container,
+// state the user sees, and the two timers' periods (0 = stopped).
+class Controls {
+public:
+    virtual ~Controls() = default;
+    virtual int left(Control c) const = 0;
+    virtual int top(Control c) const = 0;
+    virtual int width(Control c) const = 0;
+    virtual int height(Control c) const = 0;
+    virtual void setLeft(Control c, int value) = 0;
+    virtual void setTop(Control c, int value) = 0;
+    virtual void setWidth(Control c, int value) = 0;
+    virtual void setHeight(Control c, int value) = 0;
+    virtual bool visible(Control c) const = 0;
+    virtual void setVisible(Control c, bool visible) = 0;
+    virtual bool disabled(Control c) const = 0;
+    virtual void setDisabled(Control c, bool disabled) = 0;
+    virtual std::string caption(Control c) const = 0;
+    virtual void setCaption(Control c, std::string_view utf8) = 0;
+    virtual void setTextColour(Control c, Colour colour) = 0;
+    virtual void setFont(Control c, const Font& font) = 0;
+    // Top of the stacking order among its siblings; nothing moves or activates.
+    virtual void raise(Control c) = 0;
+    virtual int timerPeriod(Control timer) const = 0;
+    virtual void setTimerPeriod(Control timer, int milliseconds) = 0;
+    virtual int currentTab() const = 0;  // of 选择夹1
+    virtual void setCurrentTab(int index) = 0;
+};
+
+class MainWindow {
+public:
+    virtual ~MainWindow() = default;
+    // Outer rectangle in screen coordinates.
+    virtual int left() const = 0;
+    virtual int top() const = 0;
+    virtual int width() const = 0;
+    virtual int clientWidth() const = 0;
+    virtual int clientHeight() const = 0;
+    virtual void show() = 0;
+    virtual void acceptDrops() = 0;
+    virtual void redraw() = 0;
+    virtual void applyFlatLook() = 0;
+};
+
+// The document of the player browser at the time it was obtained.
+class Document {
+public:
+    virtual ~Document() = default;
+    virtual void write(std::string_view htmlUtf8) = 0;
+};
+
+// The two HTML browsers, 超文本浏览框1 and 超文本浏览框2.
+class Browsers {
+public:
+    virtual ~Browsers() = default;
+    // An empty address shows about:blank.
+    virtual void navigate(Control browser, std::string_view address) = 0;
+    virtual void refresh(Control browser) = 0;
+    // Null when the browser offers no document at this moment.
+    virtual std::shared_ptr<Document> document(Control browser) = 0;
+};
+
+enum class MessageIcon { None, Information, Error };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Task-modal, one OK button.
+    virtual void message(std::string_view text, std::string_view title, MessageIcon icon) = 0;
+    // The open dialog 通用对话框1, offering `initialPath`; nullopt when cancelled.
+    virtual std::optional<std::string> openCatalogFile(std::string_view initialPath) = 0;
+};
+
+// Hands a web address to the user's browser. Callers pass only addresses that
+// passed isWebAddress.
+class DesktopShell {
+public:
+    virtual ~DesktopShell() = default;
+    virtual void open(std::string_view address) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::uint32_t tickCount() = 0;     // milliseconds
+    virtual void sleep(int milliseconds) = 0;  // blocks; no events processed
+    virtual void processPendingEvents() = 0;   // once, whatever is queued
+};
+
+class Pointer {
+public:
+    virtual ~Pointer() = default;
+    // The control under the mouse pointer, by the smallest-sibling rule.
+    virtual std::optional<Control> controlUnderPointer() = 0;
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual int width() const = 0;  // of the primary screen
+    virtual int height() const = 0;
+};
+
+// The floating badge window; every operation is a no-op while it does not exist.
+class BadgeWindow {
+public:
+    virtual ~BadgeWindow() = default;
+    virtual void load() = 0;  // create it, hidden
+    virtual bool exists() const = 0;
+    virtual void draw(std::string_view pictureFile) = 0;
+    virtual int left() const = 0;
+    virtual int top() const = 0;
+    virtual void move(int left, int top) = 0;
+    virtual void setVisible(bool visible) = 0;
+};
+
+class RecommendationPrompt {
+public:
+    virtual ~RecommendationPrompt() = default;
+    virtual void load() = 0;  // create and show, not modal
+    virtual bool exists() const = 0;
+    virtual void hide() = 0;
+    virtual void destroy() = 0;
+};
+
+// The network facilities as the handlers use them.
+class Network {
+public:
+    virtual ~Network() = default;
+    virtual Bytes httpGet(std::string_view address) = 0;
+    virtual bool probeConnectivity() = 0;
+    virtual void fetchAnnouncements(std::vector<Text>& announcementList) = 0;
+};
+
+}  // namespace lantu
+
+namespace lantu {
+
+// An opaque handle of a native window or widget.
+using WindowHandle = const void*;
+
+// The widget tree below a browser and the filter that swallows right-button
+// presses and releases on one widget (and passes everything else on).
+class WindowTree {
+public:
+    virtual ~WindowTree() = default;
+    virtual WindowHandle windowOf(Control browser) = 0;
+    virtual std::vector<WindowHandle> children(WindowHandle window) = 0;
+    virtual void installRightButtonFilter(WindowHandle window) = 0;
+};
+
+}  // namespace lantu

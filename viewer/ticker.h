@@ -1,0 +1,32 @@
+#pragma once
+
+#include "viewer/viewer.h"
+
+namespace lantu {
+
+// The announcement ticker in the top-right group: each text of
+// `announcementList` rises through the viewport 图片框_滚动广告, rests in its
+// middle, rises out and makes way for the next; a click opens its page.
+class AnnouncementTicker {
+public:
+    static constexpr int kRest = 1100;                  // ms at the middle of the viewport
+    static constexpr Colour kNewTextColour = 0xFF0000;  // blue
+    static constexpr Colour kClickedColour = 128;       // dark red
+
+    // Every period of 时钟_滚动公告.
+    void OnTick(Viewer& viewer);
+
+    // Left button released on 标签_滚动广告. The last text of a list of odd
+    // length has no link: a click on it only changes its colour.
+    void OnClicked(Viewer& viewer) const;
+
+    int announcementIndex() const { return announcementIndex_; }
+
+private:
+    void rise(Viewer& viewer);
+    static void arrangeBreadcrumb(Viewer& viewer);
+
+    int announcementIndex_ = 0;  // the pair whose text the label shows
+};
+
+}  // namespace lantu
