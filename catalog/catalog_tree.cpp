@@ -134,13 +134,14 @@ void CatalogTree::setObserver(Observer* observer) {
     impl_->observer = observer;
 }
 
-void CatalogTree::setContent(std::string_view content) {
+void CatalogTree::setContent(Bytes&& content) {
     Impl& t = *impl_;
     t.clear();
     // Offsets are 32-bit; a record that would start past 4 GiB is not read.
-    content = content.substr(0, std::numeric_limits<std::uint32_t>::max());
-    std::size_t used = t.readLevels(content);
-    t.buffer.assign(content.substr(0, used));
+    std::size_t used = t.readLevels(
+        std::string_view(content).substr(0, std::numeric_limits<std::uint32_t>::max()));
+    t.buffer = std::move(content);
+    t.buffer.resize(used);
     t.indexChildren();
     if (t.has(t.remembered)) {
         t.current = t.remembered;
@@ -149,6 +150,10 @@ void CatalogTree::setContent(std::string_view content) {
         t.observer->contentReset();
         t.observer->currentItemChanged(t.current);
     }
+}
+
+void CatalogTree::setContent(const Bytes& content) {
+    setContent(Bytes(content));
 }
 
 Bytes CatalogTree::getContent() const {

@@ -31,7 +31,10 @@ public:
 
     void setObserver(Observer* observer);
 
-    void setContent(std::string_view content);
+    // The tree adopts the content's buffer: a catalog of tens of megabytes is
+    // not copied. The const form copies, for callers that keep theirs.
+    void setContent(Bytes&& content);
+    void setContent(const Bytes& content);
     Bytes getContent() const;
 
     int itemCount() const;
