@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +30,18 @@ public:
 private:
     int fd_;
 };
+
+// Catalogs run to tens of megabytes, and faulting in a fresh buffer page by
+// page costs more than the copy from the page cache; with huge pages it is a
+// fault per 2 MiB. Only advice: where the system has none, nothing changes.
+void askForHugePages(char* buffer, std::size_t size) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<std::uintptr_t>(buffer) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(buffer) + size) / page * page;
+    if (end > begin) {
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
+}
 
 // Fills `buffer` from the file; a file cut short since its size was taken
 // gives what it still held.
@@ -78,6 +91,7 @@ WholeFile readWholeFile(const std::string& path, std::uintmax_t largest) {
     try {
         whole.bytes.resize_and_overwrite(static_cast<std::size_t>(size),
                                          [&](char* buffer, std::size_t n) {
+                                             askForHugePages(buffer, n);
                                              return readInto(file.get(), buffer, n, whole.error);
                                          });
     } catch (const std::bad_alloc&) {
