@@ -43,10 +43,6 @@ std::array<std::uint8_t, 8> containerKey(std::string_view password) {
     return key;
 }
 
-const unsigned char* bytesOf(std::string_view s) {
-    return reinterpret_cast<const unsigned char*>(s.data());
-}
-
 unsigned char* bytesOf(Bytes& s) {
     return reinterpret_cast<unsigned char*>(s.data());
 }
