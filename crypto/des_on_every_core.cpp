@@ -52,11 +52,12 @@ void desBlocksOnEveryCore(const DesKeySchedule& schedule, const unsigned char* i
         desBlocks(schedule, in + kBlock * from, out + kBlock * from, r.end - from);
     };
     std::vector<std::thread> threads;
+    threads.reserve(ranges.size() - 1);
     for (std::size_t k = 1; k < ranges.size(); ++k) {
         try {
             threads.emplace_back(rest, ranges[k]);
         } catch (const std::system_error&) {
-            rest(ranges[k]);
+            rest(ranges[k]);  // no thread to be had: the calling thread does the range
         }
     }
     rest(ranges[0]);
