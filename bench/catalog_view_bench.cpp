@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/whole_file.h"
 #include "catalog/catalog_envelope.h"
 #include "catalog/catalog_tree.h"
 #include "qt/catalog_tree_view.h"
@@ -17,10 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 Bytes readFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    Bytes bytes(fs::file_size(path), '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
+    return readWholeFile(path.string()).bytes;
 }
 
 fs::path catalogOfMillion() {

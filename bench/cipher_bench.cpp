@@ -1,4 +1,5 @@
 // The data cipher side by side with OpenSSL's libcrypto on the same data.
+// OpenSSL runs on one core, so BM_DesOneCore is the figure to set beside it.
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
@@ -8,6 +9,7 @@
 #include <random>
 
 #include "crypto/cipher.h"
+#include "crypto/des.h"
 #include "crypto/xor_pass.h"
 
 namespace {
@@ -59,6 +61,22 @@ void opensslRun(benchmark::State& state, const EVP_CIPHER* cipher, const unsigne
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * data.size()));
 }
 
+// One core's speed: the blocks of the container on the calling thread alone.
+void BM_DesOneCore(benchmark::State& state) {
+    const lantu::Bytes& data = container();
+    const lantu::DesKeySchedule schedule = lantu::desKeySchedule(
+        {0x16, 0xce, 0x8a, 0xb6, 0x4c, 0x1e, 0, 0}, lantu::DesDirection::Decipher);
+    lantu::Bytes out(data.size(), '\0');
+    for (auto _ : state) {
+        lantu::desBlocks(schedule, reinterpret_cast<const unsigned char*>(data.data()),
+                         reinterpret_cast<unsigned char*>(out.data()), data.size() / 8);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * data.size()));
+}
+
+// The whole container, copied and deciphered on every core: wall-clock time.
 void BM_DesContainerDecipher(benchmark::State& state) {
     const lantu::Bytes& data = container();
     for (auto _ : state) {
@@ -103,7 +121,8 @@ void BM_XorBytes(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DesContainerDecipher)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesOneCore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesContainerDecipher)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenSslDesEcbDecipher)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rc4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSslRc4)->Unit(benchmark::kMillisecond);

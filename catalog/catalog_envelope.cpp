@@ -12,11 +12,10 @@ void applyContentKeys(Bytes& bytes) {
     xorBytesInPlace(bytes, first ^ second);
 }
 
-Bytes decodeCatalog(std::string_view bytes) {
-    Bytes content = decipherData(bytes, loadBuiltinText(builtin::catalogPassword()),
-                                 CipherAlgorithm::DesContainer);
-    applyContentKeys(content);
-    return content;
+Bytes decodeCatalog(Bytes bytes) {
+    decipherContainerInPlace(bytes, loadBuiltinText(builtin::catalogPassword()));
+    applyContentKeys(bytes);
+    return bytes;
 }
 
 Bytes encodeCatalog(std::string_view content) {

@@ -22,6 +22,7 @@ struct CatalogRecord {
 
 inline constexpr std::size_t kRecordFieldsSize = 20;  // the five integers
 inline constexpr std::size_t kFlagsOffset = 12;       // within the five integers
+inline constexpr std::size_t kDepthOffset = 16;
 inline constexpr std::size_t kRecordOverhead = 1 + kRecordFieldsSize;
 inline constexpr std::size_t kWrittenTextLimit = 510;  // longer texts are cut when written
 inline constexpr std::uint32_t kFlagBold = 1u << 0;
@@ -44,6 +45,9 @@ inline void storeInt32(char* p, std::uint32_t v) {
 // content ends inside the record.
 std::optional<CatalogRecord> readCatalogRecord(std::string_view content, std::size_t pos,
                                                std::size_t* next);
+
+// How many whole records lie one after another from the start of the content.
+std::size_t countCatalogRecords(std::string_view content);
 
 // Writes the record with its text as given (which holds no zero byte) and only
 // the flag bits a tree keeps; returns the end of what was written.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "catalog/catalog_record.h"
@@ -9,71 +12,74 @@
 namespace lantu {
 
 // The tree keeps its items' records in one buffer, in item-index order, and
-// indexes into it: a catalog of a million titles stays one allocation of its
-// own size plus a few integers per item. Item i's record runs from
-// recordStart[i] to recordStart[i + 1]; its flags word in the buffer holds the
-// live bold, expanded and state-image bits.
+// indexes into it: a catalog of a million titles stays the buffer it was read
+// into plus one offset per item. Item i's record runs from recordStart[i] to
+// recordStart[i + 1]. Its flags word in the buffer holds the live bold,
+// expanded and state-image bits, and its depth word, read once, holds its
+// parent. The children of every item are indexed only when first asked for:
+// a tree that is searched and never browsed does without the index.
 struct CatalogTree::Impl {
     Bytes buffer;
     std::vector<std::uint32_t> recordStart{0};
-    std::vector<std::int32_t> parent;
-    std::vector<std::int32_t> row;
-    // Item i's children are children[childStart[i]] up to children[childStart[i + 1]].
-    std::vector<std::uint32_t> childStart{0};
-    std::vector<std::int32_t> children;
     std::vector<std::int32_t> topLevel;
+    // Item i's children are items[start[i]] up to items[start[i + 1]], in item-index order.
+    struct ChildIndex {
+        std::vector<std::uint32_t> start;
+        std::vector<std::int32_t> items;
+    };
+    mutable std::optional<ChildIndex> childIndex;
     int current = -1;
     int remembered = 0;
     Observer* observer = nullptr;
 
-    int count() const { return static_cast<int>(parent.size()); }
+    int count() const { return static_cast<int>(recordStart.size()) - 1; }
     bool has(int i) const { return i >= 0 && i < count(); }
-    const char* fields(int i) const {
-        return buffer.data() + recordStart[static_cast<std::size_t>(i) + 1] - kRecordFieldsSize;
+    std::size_t fieldsStart(int i) const {
+        return recordStart[static_cast<std::size_t>(i) + 1] - kRecordFieldsSize;
     }
-    char* flagsWord(int i) {
-        return buffer.data() + recordStart[static_cast<std::size_t>(i) + 1] - kRecordFieldsSize +
-               kFlagsOffset;
-    }
+    const char* fields(int i) const { return buffer.data() + fieldsStart(i); }
+    char* fields(int i) { return buffer.data() + fieldsStart(i); }
     std::uint32_t flags(int i) const {
         return static_cast<std::uint32_t>(loadInt32(fields(i) + kFlagsOffset));
+    }
+    std::int32_t parent(int i) const { return loadInt32(fields(i) + kDepthOffset); }
+    void setParent(int i, std::int32_t p) {
+        storeInt32(fields(i) + kDepthOffset, static_cast<std::uint32_t>(p));
     }
 
     void clear();
     std::size_t readLevels(std::string_view content);
-    void indexChildren();
+    const ChildIndex& children() const;
 };
 
 // Releases the memory too: a small catalog after a big one should not keep the big one's share.
 void CatalogTree::Impl::clear() {
     buffer = Bytes();
     recordStart = {0};
-    parent = {};
-    row = {};
-    childStart = {0};
-    children = {};
     topLevel = {};
+    childIndex.reset();
     current = -1;
 }
 
 // The level procedure, with the levels it would recurse through kept on a
 // stack so that deep nesting cannot exhaust the call stack. A level holds its
-// parent, its depth once the first record fixed it, its last item and how many
-// children that item has so far (a later level under the same item goes on
-// counting its rows). Stops at the end of the content, at a record the content
-// ends inside, or at a record shallower than the top level's; returns the
-// position where reading stopped. Records come out in pre-order, so item i is
-// the i-th record read.
+// parent, its depth once the first record fixed it and its last item. Stops
+// at the end of the content, at a record the content ends inside, or at a
+// record shallower than the top level's; returns the position where reading
+// stopped. Records come out in pre-order, so item i is the i-th record read,
+// and an item's first child is the item after it. Each record read gets its
+// parent in its depth word.
 std::size_t CatalogTree::Impl::readLevels(std::string_view content) {
     struct Level {
         std::int32_t parent;
-        std::int32_t nextRow;
         bool depthSet = false;
         std::int32_t depth = 0;
         std::int32_t last = -1;
-        std::int32_t childrenOfLast = 0;
     };
-    std::vector<Level> levels{{-1, 0}};
+    // Sized once: grown step by step, a million offsets are copied and
+    // faulted into fresh memory again and again.
+    recordStart.reserve(countCatalogRecords(content) + 1);
+    std::vector<Level> levels{{-1}};
     std::size_t pos = 0;
     while (pos < content.size()) {
         std::size_t next = 0;
@@ -86,45 +92,53 @@ std::size_t CatalogTree::Impl::readLevels(std::string_view content) {
             level.depthSet = true;
             level.depth = record->depth;
             std::int32_t item = count();
-            parent.push_back(level.parent);
-            row.push_back(level.nextRow++);
-            childStart.push_back(0);
             if (level.parent < 0) {
                 topLevel.push_back(item);
-            } else {
-                ++childStart[static_cast<std::size_t>(level.parent) + 1];
             }
             recordStart.push_back(static_cast<std::uint32_t>(next));
+            setParent(item, level.parent);
             level.last = item;
-            level.childrenOfLast = 0;
             pos = next;
         } else if (record->depth > level.depth) {
-            levels.push_back({level.last, level.childrenOfLast});
+            levels.push_back({level.last});
         } else {
-            std::int32_t rows = level.nextRow;
             levels.pop_back();
             if (levels.empty()) {
                 break;
             }
-            levels.back().childrenOfLast = rows;
         }
     }
     return pos;
 }
 
-// childStart holds each item's child count one place to its right; summing
-// turns the counts into starts, then every child goes to its parent's row.
-void CatalogTree::Impl::indexChildren() {
-    for (std::size_t i = 1; i < childStart.size(); ++i) {
-        childStart[i] += childStart[i - 1];
+// Counts each item's children one place to its right, sums the counts into
+// starts, then places every child at its parent's start, moving that start on:
+// each start ends where the next began, so one shift back restores them.
+const CatalogTree::Impl::ChildIndex& CatalogTree::Impl::children() const {
+    if (childIndex) {
+        return *childIndex;
     }
-    children.resize(childStart.back());
-    for (std::size_t i = 0; i < parent.size(); ++i) {
-        if (parent[i] >= 0) {
-            children[childStart[static_cast<std::size_t>(parent[i])] +
-                     static_cast<std::size_t>(row[i])] = static_cast<std::int32_t>(i);
+    ChildIndex index;
+    index.start.assign(recordStart.size(), 0);
+    for (int i = 0; i < count(); ++i) {
+        if (std::int32_t p = parent(i); p >= 0) {
+            ++index.start[static_cast<std::size_t>(p) + 1];
         }
     }
+    for (std::size_t i = 1; i < index.start.size(); ++i) {
+        index.start[i] += index.start[i - 1];
+    }
+    index.items.resize(index.start.back());
+    for (int i = 0; i < count(); ++i) {
+        if (std::int32_t p = parent(i); p >= 0) {
+            index.items[index.start[static_cast<std::size_t>(p)]++] = i;
+        }
+    }
+    for (std::size_t k = index.start.size() - 1; k > 0; --k) {
+        index.start[k] = index.start[k - 1];
+    }
+    index.start[0] = 0;
+    return childIndex.emplace(std::move(index));
 }
 
 CatalogTree::CatalogTree() : impl_(std::make_unique<Impl>()) {}
@@ -134,14 +148,14 @@ void CatalogTree::setObserver(Observer* observer) {
     impl_->observer = observer;
 }
 
-void CatalogTree::setContent(std::string_view content) {
+void CatalogTree::setContent(Bytes&& content) {
     Impl& t = *impl_;
     t.clear();
     // Offsets are 32-bit; a record that would start past 4 GiB is not read.
-    content = content.substr(0, std::numeric_limits<std::uint32_t>::max());
-    std::size_t used = t.readLevels(content);
-    t.buffer.assign(content.substr(0, used));
-    t.indexChildren();
+    t.buffer = std::move(content);
+    std::size_t used = t.readLevels(
+        std::string_view(t.buffer).substr(0, std::numeric_limits<std::uint32_t>::max()));
+    t.buffer.resize(used);
     if (t.has(t.remembered)) {
         t.current = t.remembered;
     }
@@ -151,13 +165,17 @@ void CatalogTree::setContent(std::string_view content) {
     }
 }
 
+void CatalogTree::setContent(const Bytes& content) {
+    setContent(Bytes(content));
+}
+
 Bytes CatalogTree::getContent() const {
     const Impl& t = *impl_;
     Bytes content(t.buffer.size(), '\0');
     char* out = content.data();
-    std::vector<std::int32_t> depth(t.parent.size());
+    std::vector<std::int32_t> depth(static_cast<std::size_t>(t.count()));
     for (int i = 0; i < t.count(); ++i) {
-        std::int32_t p = t.parent[static_cast<std::size_t>(i)];
+        std::int32_t p = t.parent(i);
         depth[static_cast<std::size_t>(i)] = p < 0 ? 1 : depth[static_cast<std::size_t>(p)] + 1;
         const char* f = t.fields(i);
         out = writeCatalogRecord(
@@ -206,12 +224,13 @@ int CatalogTree::itemStateImage(int i) const {
     return impl_->has(i) ? static_cast<int>(impl_->flags(i) >> kStateImageShift) : 0;
 }
 
+// An item's first child, if it has any, is the item after it.
 bool CatalogTree::itemHasChildren(int i) const {
-    return i != -1 && childCount(i) > 0;
+    return impl_->has(i) && impl_->has(i + 1) && impl_->parent(i + 1) == i;
 }
 
 int CatalogTree::parentItem(int i) const {
-    return impl_->has(i) ? impl_->parent[static_cast<std::size_t>(i)] : -1;
+    return impl_->has(i) ? impl_->parent(i) : -1;
 }
 
 int CatalogTree::childCount(int parent) const {
@@ -219,11 +238,12 @@ int CatalogTree::childCount(int parent) const {
     if (parent == -1) {
         return static_cast<int>(t.topLevel.size());
     }
-    if (!t.has(parent)) {
+    if (!itemHasChildren(parent)) {
         return 0;
     }
+    const auto& start = t.children().start;
     auto p = static_cast<std::size_t>(parent);
-    return static_cast<int>(t.childStart[p + 1] - t.childStart[p]);
+    return static_cast<int>(start[p + 1] - start[p]);
 }
 
 int CatalogTree::child(int parent, int row) const {
@@ -234,12 +254,27 @@ int CatalogTree::child(int parent, int row) const {
     if (parent == -1) {
         return t.topLevel[static_cast<std::size_t>(row)];
     }
-    return t
-        .children[t.childStart[static_cast<std::size_t>(parent)] + static_cast<std::size_t>(row)];
+    const Impl::ChildIndex& index = t.children();
+    return index
+        .items[index.start[static_cast<std::size_t>(parent)] + static_cast<std::size_t>(row)];
 }
 
+// Siblings are kept in item-index order, so an item's row is found by halving.
 int CatalogTree::rowOf(int i) const {
-    return impl_->has(i) ? impl_->row[static_cast<std::size_t>(i)] : -1;
+    const Impl& t = *impl_;
+    if (!t.has(i)) {
+        return -1;
+    }
+    std::span<const std::int32_t> siblings = t.topLevel;
+    if (std::int32_t p = t.parent(i); p >= 0) {
+        const Impl::ChildIndex& index = t.children();
+        siblings = std::span(index.items)
+                       .subspan(index.start[static_cast<std::size_t>(p)],
+                                index.start[static_cast<std::size_t>(p) + 1] -
+                                    index.start[static_cast<std::size_t>(p)]);
+    }
+    return static_cast<int>(std::lower_bound(siblings.begin(), siblings.end(), i) -
+                            siblings.begin());
 }
 
 std::string_view CatalogTree::records() const {
@@ -274,7 +309,7 @@ void CatalogTree::setExpanded(int i, bool expanded) {
     }
     std::uint32_t flags = t.flags(i);
     flags = expanded ? flags | kFlagExpanded : flags & ~kFlagExpanded;
-    storeInt32(t.flagsWord(i), flags);
+    storeInt32(t.fields(i) + kFlagsOffset, flags);
 }
 
 void CatalogTree::addItem(std::string_view text, int image, int selectedImage, std::int32_t value,
@@ -288,10 +323,11 @@ void CatalogTree::addItem(std::string_view text, int image, int selectedImage, s
     std::int32_t item = t.count();
     appendCatalogRecord(t.buffer, {text, image, selectedImage, value, bold ? kFlagBold : 0u, 1});
     t.recordStart.push_back(static_cast<std::uint32_t>(t.buffer.size()));
-    t.parent.push_back(-1);
-    t.row.push_back(static_cast<std::int32_t>(t.topLevel.size()));
+    t.setParent(item, -1);
     t.topLevel.push_back(item);
-    t.childStart.push_back(t.childStart.back());
+    if (t.childIndex) {
+        t.childIndex->start.push_back(t.childIndex->start.back());
+    }
     if (t.observer != nullptr) {
         t.observer->itemsAppended(item, 1);
     }

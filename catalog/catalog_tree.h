@@ -31,7 +31,10 @@ public:
 
     void setObserver(Observer* observer);
 
-    void setContent(std::string_view content);
+    // The tree adopts the content's buffer: a catalog of tens of megabytes is
+    // not copied. The const form copies, for callers that keep theirs.
+    void setContent(Bytes&& content);
+    void setContent(const Bytes& content);
     Bytes getContent() const;
 
     int itemCount() const;
@@ -45,14 +48,18 @@ public:
     bool itemHasChildren(int i) const;
     int parentItem(int i) const;
 
-    // For a lazy view: the children of an item (-1: the top level), each in O(1).
+    // For a lazy view: the children of an item (-1: the top level), each in
+    // O(1), and an item's row among its siblings in O(log siblings). The first
+    // call that needs the children of an item indexes them all, so even the
+    // const calls are for one thread at a time.
     int childCount(int parent) const;
     int child(int parent, int row) const;
     int rowOf(int i) const;
 
     // For scanning all titles at once: the items' records laid end to end in
-    // item-index order (texts whole, other fields as read), and where item i's
-    // record starts in them; recordStart(itemCount()) is their end.
+    // item-index order (texts whole, the depth word holding the item's parent,
+    // the other fields as read), and where item i's record starts in them;
+    // recordStart(itemCount()) is their end.
     std::string_view records() const;
     std::size_t recordStart(int i) const;
 

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "crypto/des.h"
+#include "crypto/des_on_every_core.h"
 #include "crypto/rc4.h"
 
 namespace lantu {
@@ -41,39 +42,13 @@ std::array<std::uint8_t, 8> containerKey(std::string_view password) {
     return key;
 }
 
-const unsigned char* bytesOf(std::string_view s) {
-    return reinterpret_cast<const unsigned char*>(s.data());
-}
-
 unsigned char* bytesOf(Bytes& s) {
     return reinterpret_cast<unsigned char*>(s.data());
 }
 
 Bytes decipherContainer(std::string_view data, std::string_view password) {
-    const std::size_t n = data.size();
-    if (n == 0 || n % kBlock != 0) {
-        return {};
-    }
-    DesKeySchedule schedule = desKeySchedule(containerKey(password), DesDirection::Decipher);
-
-    // The length field sits in the first block alone, so the container is
-    // judged before the rest is deciphered.
-    unsigned char first[kBlock];
-    desBlocks(schedule, bytesOf(data), first, 1);
-    const std::int64_t length = static_cast<std::int32_t>(
-        std::uint32_t{first[0]} | (std::uint32_t{first[1]} << 8) | (std::uint32_t{first[2]} << 16) |
-        (std::uint32_t{first[3]} << 24));
-    const auto size = static_cast<std::int64_t>(n);
-    if (!(length > 0 && length <= size - static_cast<std::int64_t>(kLengthField) &&
-          size < length + static_cast<std::int64_t>(kLengthField + kBlock))) {
-        return {};
-    }
-
-    Bytes plain(n - kLengthField, '\0');
-    std::memcpy(plain.data(), first + kLengthField, kBlock - kLengthField);
-    desBlocks(schedule, bytesOf(data) + kBlock, bytesOf(plain) + (kBlock - kLengthField),
-              n / kBlock - 1);
-    plain.resize(static_cast<std::size_t>(length));
+    Bytes plain(data);
+    decipherContainerInPlace(plain, password);
     return plain;
 }
 
@@ -89,11 +64,43 @@ Bytes encipherContainer(std::string_view data, std::string_view password) {
     }
     std::memcpy(container.data() + kLengthField, data.data(), data.size());
     DesKeySchedule schedule = desKeySchedule(containerKey(password), DesDirection::Encipher);
-    desBlocks(schedule, bytesOf(container), bytesOf(container), container.size() / kBlock);
+    desBlocksOnEveryCore(schedule, bytesOf(container), bytesOf(container),
+                         container.size() / kBlock);
     return container;
 }
 
 }  // namespace
+
+// The plain data follows a 4-byte length field, so each block's result is
+// written four bytes before the block: the data then starts where the
+// container did, and nothing is copied.
+void decipherContainerInPlace(Bytes& data, std::string_view password) {
+    const std::size_t n = data.size();
+    if (n == 0 || n % kBlock != 0) {
+        data.clear();
+        return;
+    }
+    DesKeySchedule schedule = desKeySchedule(containerKey(password), DesDirection::Decipher);
+
+    // The length field sits in the first block alone, so the container is
+    // judged before the rest is deciphered.
+    unsigned char first[kBlock];
+    desBlocks(schedule, bytesOf(data), first, 1);
+    const std::int64_t length = static_cast<std::int32_t>(
+        std::uint32_t{first[0]} | (std::uint32_t{first[1]} << 8) | (std::uint32_t{first[2]} << 16) |
+        (std::uint32_t{first[3]} << 24));
+    const auto size = static_cast<std::int64_t>(n);
+    if (!(length > 0 && length <= size - static_cast<std::int64_t>(kLengthField) &&
+          size < length + static_cast<std::int64_t>(kLengthField + kBlock))) {
+        data.clear();
+        return;
+    }
+
+    desBlocksOnEveryCore(schedule, bytesOf(data) + kBlock, bytesOf(data) + (kBlock - kLengthField),
+                         n / kBlock - 1);
+    std::memcpy(data.data(), first + kLengthField, kBlock - kLengthField);
+    data.resize(static_cast<std::size_t>(length));
+}
 
 Bytes decipherData(std::string_view data, std::string_view password, CipherAlgorithm algorithm) {
     try {

@@ -29,4 +29,8 @@ Bytes decipherData(std::string_view data, std::string_view password,
 Bytes encipherData(std::string_view data, std::string_view password,
                    CipherAlgorithm algorithm = CipherAlgorithm::DesContainer);
 
+// The DES container deciphered in its own memory, for data of tens of
+// megabytes: `data` becomes the plain data, or empty when it is no container.
+void decipherContainerInPlace(Bytes& data, std::string_view password);
+
 }  // namespace lantu

@@ -92,7 +92,9 @@ constexpr SpTables makeSpTables() {
 
 constexpr SpTables kSp = makeSpTables();
 
-uint32_t feistel(uint32_t half, const uint32_t* roundKey) {
+// The round function and the permutations are inlined by force: left as
+// calls, they cost a fifth of the speed and the overlap between the blocks.
+[[gnu::always_inline]] inline uint32_t feistel(uint32_t half, const uint32_t* roundKey) {
     uint32_t odd = std::rotr(half, 4) ^ roundKey[0];
     uint32_t even = half ^ roundKey[1];
     return kSp[0][(odd >> 24) & 63] | kSp[2][(odd >> 16) & 63] | kSp[4][(odd >> 8) & 63] |
@@ -120,7 +122,8 @@ void storeBigEndian(uint32_t v, unsigned char* p) {
 }
 
 // The initial permutation as a few bit-group exchanges, ending in the rotated layout.
-void initialPermutation(const unsigned char* in, uint32_t& left, uint32_t& right) {
+[[gnu::always_inline]] inline void initialPermutation(const unsigned char* in, uint32_t& left,
+                                                      uint32_t& right) {
     left = loadBigEndian(in);
     right = loadBigEndian(in + 4);
     swapBits(left, right, 4, 0x0f0f0f0f);
@@ -135,7 +138,8 @@ void initialPermutation(const unsigned char* in, uint32_t& left, uint32_t& right
 }
 
 // The final permutation, undoing the initial one and the halves' exchange.
-void finalPermutation(uint32_t left, uint32_t right, unsigned char* out) {
+[[gnu::always_inline]] inline void finalPermutation(uint32_t left, uint32_t right,
+                                                    unsigned char* out) {
     right = std::rotr(right, 1);
     uint32_t t = (left ^ right) & 0xaaaaaaaa;
     left ^= t;

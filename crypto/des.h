@@ -17,7 +17,8 @@ struct DesKeySchedule {
 // `key` in the standard bit order: the first byte's most significant bit is key bit 1.
 DesKeySchedule desKeySchedule(const std::array<std::uint8_t, 8>& key, DesDirection direction);
 
-// Runs each of `blocks` 8-byte blocks through DES by itself (ECB). `out` may be `in`.
+// Runs each of `blocks` 8-byte blocks through DES by itself (ECB), in order,
+// each block read before its result is written: `out` may be `in` or lie before it.
 void desBlocks(const DesKeySchedule& schedule, const unsigned char* in, unsigned char* out,
                std::size_t blocks);
 

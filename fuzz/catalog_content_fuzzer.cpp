@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view content(reinterpret_cast<const char*>(data), size);
     CatalogTree tree;
     tree.setCurrentItem(static_cast<int>(size % 7) - 1);
-    tree.setContent(content);
+    tree.setContent(Bytes(content));
     const int count = tree.itemCount();
     require(tree.recordStart(count) == tree.records().size(), "records end at the last item");
     for (int i = -1; i <= count; ++i) {

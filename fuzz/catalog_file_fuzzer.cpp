@@ -13,7 +13,7 @@ using lantu::Bytes;
 // written back; and any bytes survive encoding as a catalog file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const Bytes content = lantu::decodeCatalog(bytes);
+    const Bytes content = lantu::decodeCatalog(Bytes(bytes));
     require(content.size() + lantu::kContainerLengthField <= bytes.size() || content.empty(),
             "content within the file");
     lantu::CatalogTree tree;

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view typed = input.substr(0, data[0]);
     std::string_view content = input.substr(typed.size());
     lantu::CatalogTree catalog;
-    catalog.setContent(content);
+    catalog.setContent(lantu::Bytes(content));
     lantu::SearchOutcome outcome = lantu::searchLessons(catalog, typed);
     if (outcome.kind == lantu::SearchOutcome::Kind::Results) {
         require(lantu::trimSearchText(typed).size() >= 4, "a searched text has 4 bytes");

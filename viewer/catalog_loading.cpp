@@ -1,12 +1,10 @@
 #include "viewer/catalog_loading.h"
 
-#include <array>
-#include <filesystem>
-#include <fstream>
-#include <new>
 #include <string>
+#include <utility>
 
 #include "base/text_codec.h"
+#include "base/whole_file.h"
 #include "catalog/catalog_envelope.h"
 #include "crypto/cipher.h"
 #include "texts/builtin_texts.h"
@@ -29,28 +27,9 @@ constexpr std::uintmax_t kLargestCatalogFile = kLargestContainer;
 
 // An unreadable file (or no file at all) reads as nothing, like a file that is
 // no catalog; so does a file too large to be one, before anything is allocated.
-Bytes readWholeFile(std::string_view path) {
-    std::error_code error;
-    const std::filesystem::path file{path};
-    if (!std::filesystem::is_regular_file(file, error)) {
-        return {};
-    }
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > kLargestCatalogFile) {
-        return {};
-    }
-    try {
-        std::ifstream in{file, std::ios::binary};
-        Bytes bytes;
-        bytes.reserve(static_cast<std::size_t>(size));
-        std::array<char, 1 << 16> buffer;
-        while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
-            bytes.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
-        }
-        return in.bad() ? Bytes() : bytes;
-    } catch (const std::bad_alloc&) {
-        return {};
-    }
+Bytes readCatalogFile(std::string_view path) {
+    WholeFile file = readWholeFile(std::string(path), kLargestCatalogFile);
+    return file.error ? Bytes() : std::move(file.bytes);
 }
 
 void writeCatalogReadyPage(Viewer& v) {
@@ -85,8 +64,7 @@ void loadCatalogFile(Viewer& v, std::string_view path) {
     v.controls.setTextColour(Control::编辑框_文件名, 0);
     v.controls.setFont(Control::编辑框_文件名, Font{.face = "宋体", .pointSize = 9, .bold = false});
     v.catalogTree.setContent({});
-    Bytes bytes = readWholeFile(path);
-    v.catalogTree.setContent(decodeCatalog(bytes));
+    v.catalogTree.setContent(decodeCatalog(readCatalogFile(path)));
     v.controls.setCurrentTab(kCatalogTab);
     v.controls.setDisabled(Control::树型框1, false);
     if (v.badge.exists()) {
@@ -103,14 +81,13 @@ void loadCatalogFile(Viewer& v, std::string_view path) {
 
 void OnLoadRecommendedClicked(Viewer& v, const BuiltinText& address) {
     v.prompt.hide();
-    Bytes bytes = v.network.httpGet(loadBuiltinText(address));
-    loadFetchedCatalog(v, bytes);
+    loadFetchedCatalog(v, v.network.httpGet(loadBuiltinText(address)));
 }
 
-void loadFetchedCatalog(Viewer& v, const Bytes& bytes) {
+void loadFetchedCatalog(Viewer& v, Bytes bytes) {
     v.browsers.navigate(Control::超文本浏览框1, "");
     v.catalogTree.setContent({});
-    v.catalogTree.setContent(decodeCatalog(bytes));
+    v.catalogTree.setContent(decodeCatalog(std::move(bytes)));
     v.controls.setCurrentTab(kCatalogTab);
     writeCatalogReadyPage(v);
     v.prompt.destroy();

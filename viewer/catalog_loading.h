@@ -17,7 +17,7 @@ void loadCatalogFile(Viewer& v, std::string_view path);
 
 // `address` is the button's built-in address, loaded at the moment of the click.
 void OnLoadRecommendedClicked(Viewer& v, const BuiltinText& address);
-void loadFetchedCatalog(Viewer& v, const Bytes& bytes);
+void loadFetchedCatalog(Viewer& v, Bytes bytes);
 void OnNotNowClicked(Viewer& v);
 
 }  // namespace lantu

@@ -76,6 +76,23 @@ TEST(CatalogTree, LevelProcedureBuildsTheTreeFromDepths) {
     EXPECT_EQ(tree.child(0, 1), 2);
 }
 
+// Moved content is the tree's own from then on, not copied; content the
+// caller keeps stays as it was.
+TEST(CatalogTree, AdoptsMovedContentAndCopiesKeptContent) {
+    Bytes moved = ofDepths({1, 2, 2, 1});
+    const char* buffer = moved.data();
+    CatalogTree tree;
+    tree.setContent(std::move(moved));
+    EXPECT_EQ(tree.records().data(), buffer);
+    EXPECT_EQ(tree.getContent(), ofDepths({1, 2, 2, 1}));
+
+    const Bytes kept = ofDepths({1, 3, 2});
+    tree.setContent(kept);
+    EXPECT_NE(tree.records().data(), kept.data());
+    EXPECT_EQ(kept, ofDepths({1, 3, 2}));
+    EXPECT_EQ(parents(tree), (std::vector<int>{-1, 0, 0}));
+}
+
 TEST(CatalogTree, DeepNestingDoesNotExhaustTheStack) {
     std::vector<int> depths;
     for (int d = 1; d <= 200000; ++d) {
@@ -221,6 +238,7 @@ TEST(CatalogTree, AddItemAppendsTopLevelItemsAndTellsTheObserver) {
     CatalogTree tree;
     tree.setObserver(&recorder);
     tree.setContent(ofDepths({1, 2}));
+    EXPECT_EQ(tree.child(0, 0), 1);  // the children indexed before the appends
     tree.addItem(std::string(600, 'z'), 3, 4, 1002, true);
     tree.addItem("", 0, 0, 5, false);
     tree.setCurrentItem(3);

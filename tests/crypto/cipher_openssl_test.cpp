@@ -111,6 +111,19 @@ TEST_F(CipherOpenSslTest, DesRunsManyBlocksAsOpenSslDoes) {
     EXPECT_EQ(encipherData(plain, password), opensslContainer(8 * 37 - 4, plain, 8 * 37, password));
 }
 
+TEST_F(CipherOpenSslTest, ContainerDecipheredOnEveryCoreAgreesWithOpenSsl) {
+    // Over a mebibyte, with blocks that do not share out evenly.
+    const Bytes plain = randomBytes(random, (1 << 20) + 8 * 3 + 1);
+    const Bytes password = "pw8fold";
+    const std::size_t size = (4 + plain.size() + 7) / 8 * 8;
+    const Bytes theirs =
+        opensslContainer(static_cast<std::int32_t>(plain.size()), plain, size, password);
+    EXPECT_TRUE(encipherData(plain, password) == theirs);
+    Bytes inPlace = theirs;
+    decipherContainerInPlace(inPlace, password);
+    EXPECT_TRUE(inPlace == plain);
+}
+
 TEST_F(CipherOpenSslTest, Rc4AgreesWithOpenSsl) {
     for (int round = 0; round < 100; ++round) {
         const Bytes password = randomBytes(random, 1 + random() % 16);

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "crypto/des.h"
+#include "crypto/des_on_every_core.h"
 #include "tests/support/random_bytes.h"
 
 namespace lantu {
@@ -48,6 +49,25 @@ TEST(Des, MatchesTheStandardsWorkedExample) {
     EXPECT_EQ(Bytes(block, block + 8), Bytes(expected, expected + 8));
     desBlocks(desKeySchedule(key, DesDirection::Decipher), block, block, 1);
     EXPECT_EQ(Bytes(block, block + 8), Bytes(plain, plain + 8));
+}
+
+// Large enough to be shared out among the threads; the results may land up
+// to one block before their blocks, as the container's do.
+TEST_F(CipherTest, DesOnEveryCoreGivesTheBytesOfOneCore) {
+    const std::size_t blocks = (300 << 10) / 8 + 3;
+    const Bytes data = randomBytes(random, 8 * blocks);
+    const DesKeySchedule schedule =
+        desKeySchedule({0x13, 0x34, 0x57, 0x79, 0x9B, 0xBC, 0xDF, 0xF1}, DesDirection::Decipher);
+    Bytes oneCore(data.size(), '\0');
+    desBlocks(schedule, reinterpret_cast<const unsigned char*>(data.data()),
+              reinterpret_cast<unsigned char*>(oneCore.data()), blocks);
+    for (std::size_t before = 0; before <= 8; ++before) {
+        Bytes buffer = Bytes(before, '\0') + data;
+        auto* bytes = reinterpret_cast<unsigned char*>(buffer.data());
+        desBlocksOnEveryCore(schedule, bytes + before, bytes, blocks);
+        EXPECT_TRUE(buffer.substr(0, oneCore.size()) == oneCore) << before;
+        EXPECT_EQ(buffer.substr(oneCore.size()), data.substr(data.size() - before)) << before;
+    }
 }
 
 TEST(DesContainer, KeyBytesEnterDesWithTheirBitsReversed) {

@@ -15,7 +15,7 @@ namespace {
 
 using lantu::testing::content;
 
-Bytes unpackThenPack(std::string_view catalogContent) {
+Bytes unpackThenPack(const Bytes& catalogContent) {
     CatalogTree tree;
     tree.setContent(catalogContent);
     std::ostringstream out;

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "base/text_codec.h"
 #include "catalog/catalog_envelope.h"
@@ -120,6 +126,22 @@ TEST_F(CatalogLoading, UnreadableFileGivesAnEmptyTreeAndTheReadyPage) {
         EXPECT_EQ(f.catalogTree.itemCount(), 0);
         EXPECT_EQ(f.browsers.written, utf8(builtin::catalogReadyPage()));
     }
+}
+
+// A named pipe is no catalog either, and is refused at once: the viewer does
+// not wait for something to write into it.
+TEST_F(CatalogLoading, NamedPipeGivesAnEmptyTreeAtOnce) {
+    const fs::path pipe = dir / "pipe.lt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    auto dropped =
+        std::async(std::launch::async, [&] { OnCatalogFileDropped(f.viewer, pipe.string()); });
+    if (dropped.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        close(open(pipe.c_str(), O_WRONLY));  // lets the waiting reader go
+        dropped.wait();
+        FAIL() << "the viewer waited for a writer";
+    }
+    EXPECT_EQ(f.catalogTree.itemCount(), 0);
+    EXPECT_EQ(f.browsers.written, utf8(builtin::catalogReadyPage()));
 }
 
 TEST_F(CatalogLoading, LoadReturnsTheWindowToItsNormalArrangement) {

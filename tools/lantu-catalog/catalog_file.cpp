@@ -1,6 +1,7 @@
 #include "tools/lantu-catalog/catalog_file.h"
 
 #include <iostream>
+#include <utility>
 
 #include "catalog/catalog_envelope.h"
 #include "tools/lantu-catalog/files.h"
@@ -17,18 +18,19 @@ Bytes readCatalogContent(const std::string& path) {
     return content;
 }
 
-void loadContent(CatalogTree& tree, std::string_view content, const std::string& source) {
-    tree.setContent(content);
+void loadContent(CatalogTree& tree, Bytes content, const std::string& source) {
+    const std::size_t size = content.size();
+    tree.setContent(std::move(content));
     std::size_t read = tree.recordStart(tree.itemCount());
-    if (read < content.size()) {
+    if (read < size) {
         std::cerr << "lantu-catalog: warning: " << source << ": the viewer reads " << read << " of "
-                  << content.size() << " content bytes (" << tree.itemCount()
+                  << size << " content bytes (" << tree.itemCount()
                   << " items) and ignores the rest: an incomplete record, or a record "
                   << "shallower than the first one\n";
     }
 }
 
-void requireItems(std::string_view content, const std::string& source) {
+void requireItems(const Bytes& content, const std::string& source) {
     CatalogTree tree;
     tree.setContent(content);
     if (tree.itemCount() == 0) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "base/bytes.h"
 #include "catalog/catalog_tree.h"
@@ -13,10 +12,10 @@ namespace lantu::tool {
 Bytes readCatalogContent(const std::string& path);
 
 // Loads content as the viewer does, warning on standard error about any bytes
-// the viewer would leave unread.
-void loadContent(CatalogTree& tree, std::string_view content, const std::string& source);
+// the viewer would leave unread. The tree adopts the content.
+void loadContent(CatalogTree& tree, Bytes content, const std::string& source);
 
 // Refuses content that the viewer would show as an empty catalog.
-void requireItems(std::string_view content, const std::string& source);
+void requireItems(const Bytes& content, const std::string& source);
 
 }  // namespace lantu::tool

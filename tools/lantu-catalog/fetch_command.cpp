@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "catalog/catalog_envelope.h"
 #include "catalog/catalog_tree.h"
 #include "net/http.h"
@@ -24,14 +26,15 @@ int fetch(const Arguments& args) {
     if (args.size() == 3) {
         writeFile(args[2], body);
     }
-    Bytes content = decodeCatalog(body);
+    const std::size_t fetched = body.size();
+    Bytes content = decodeCatalog(std::move(body));
     if (content.empty()) {
-        throw ToolError(address + ": fetched " + std::to_string(body.size()) +
+        throw ToolError(address + ": fetched " + std::to_string(fetched) +
                         " bytes, but they are not a catalog (they do not decipher under the "
                         "built-in catalog password)");
     }
     CatalogTree tree;
-    loadContent(tree, content, address);
+    loadContent(tree, std::move(content), address);
     printTreeJson(tree);
     return 0;
 }

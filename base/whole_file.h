@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+#include "base/bytes.h"
+
+namespace lantu {
+
+// A file's bytes, or the reason the system gave for not reading them.
+struct WholeFile {
+    Bytes bytes;
+    std::error_code error;
+};
+
+// Reads the regular file at `path` (named as the platform's C library names
+// files) in one go into a buffer of its size. A file larger than `largest`
+// bytes is refused with std::errc::file_too_large before anything is allocated.
+WholeFile readWholeFile(const std::string& path, std::uintmax_t largest = UINTMAX_MAX);
+
+}  // namespace lantu
