@@ -33,6 +33,7 @@ public:
     QtBadgeWindow& badge() { return badge_; }
     QtRecommendationPrompt& prompt() { return prompt_; }
     Downloads& downloads() { return downloads_; }
+    NetworkAdapter& network() { return network_; }
 
 private:
     MainWindowView view_;
