@@ -40,7 +40,7 @@ private:
     QtControls controls_{view_};
     QtMainWindow window_{view_};
     QtBrowsers browsers_{view_};
-    QtDialogs dialogs_;
+    QtDialogs dialogs_{&view_};
     QtDesktopShell shell_;
     QtClock clock_;
     QtPointer pointer_;
