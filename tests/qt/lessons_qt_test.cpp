@@ -79,6 +79,18 @@ private:
     QAbstractItemModelTester tester_;
 };
 
+// The address of the document, as the page itself sees it.
+QString locationOf(QWebEngineView* browser) {
+    QString location;
+    bool done = false;
+    browser->page()->runJavaScript(QStringLiteral("location.href"), [&](const QVariant& href) {
+        location = href.toString();
+        done = true;
+    });
+    waitFor([&] { return done; }, 5000);
+    return location;
+}
+
 bool expandedFlag(const CatalogTree& tree, int item) {
     Bytes content = tree.getContent();
     std::size_t pos = 0, next = 0;
@@ -150,10 +162,10 @@ TEST_F(LessonsOnScreen, DroppedDemoCatalogIsShownPlayedAndFollowsTheUser) {
     EXPECT_EQ(catalogTree.currentItem(), 2);
     QString value = QString::number(catalogTree.itemValue(2));
     EXPECT_TRUE(waitFor([&] { return documentOf(player).contains(value); }));
-    // The address follows the document a moment later: the page written is one of the site's.
-    EXPECT_TRUE(waitFor([&] {
-        return player->url().toString().startsWith(QStringLiteral("http://127.0.0.1:8765/"));
-    })) << player->url().toString().toStdString();
+    // The page written is one of the site's: its own address is the site's, whatever
+    // address the view reports for a page written with a base.
+    EXPECT_TRUE(locationOf(player).startsWith(QStringLiteral("http://127.0.0.1:8765/")))
+        << locationOf(player).toStdString();
 
     EXPECT_TRUE(expandedFlag(catalogTree, 1));
     tree->setFocus();
