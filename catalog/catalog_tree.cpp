@@ -150,6 +150,9 @@ void CatalogTree::setObserver(Observer* observer) {
 
 void CatalogTree::setContent(Bytes&& content) {
     Impl& t = *impl_;
+    if (t.observer != nullptr) {
+        t.observer->contentAboutToBeReset();
+    }
     t.clear();
     // Offsets are 32-bit; a record that would start past 4 GiB is not read.
     t.buffer = std::move(content);
@@ -321,6 +324,9 @@ void CatalogTree::addItem(std::string_view text, int image, int selectedImage, s
         return;
     }
     std::int32_t item = t.count();
+    if (t.observer != nullptr) {
+        t.observer->itemsAboutToBeAppended(item, 1);
+    }
     appendCatalogRecord(t.buffer, {text, image, selectedImage, value, bold ? kFlagBold : 0u, 1});
     t.recordStart.push_back(static_cast<std::uint32_t>(t.buffer.size()));
     t.setParent(item, -1);

@@ -15,11 +15,15 @@ namespace lantu {
 class CatalogTree {
 public:
     // Told about changes so that a view can follow; the tree works without one.
+    // A change is announced before it is made, while the tree is still as the
+    // view knows it, and reported once it is done.
     class Observer {
     public:
         virtual ~Observer() = default;
+        virtual void contentAboutToBeReset() {}
         virtual void contentReset() = 0;
         // Top-level items appended at the end; firstIndex is the item index of the first.
+        virtual void itemsAboutToBeAppended(int /*firstIndex*/, int /*count*/) {}
         virtual void itemsAppended(int firstIndex, int count) = 0;
         virtual void currentItemChanged(int index) = 0;
     };

@@ -1,9 +1,20 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string_view>
 
+#include "net/http.h"
+
 namespace lantu {
+
+// The query only asks whether a server answers, so it gives up long before a
+// fetch would: three queries and the pauses between them stay under 20 s.
+inline constexpr HttpLimits kConnectivityLimits{
+    .connectTimeout = std::chrono::seconds(3),
+    .stallTimeout = std::chrono::seconds(5),
+    .transferTimeout = std::chrono::seconds(5),
+};
 
 // One question: is this computer online?
 using ConnectivityQuery = std::function<bool()>;

@@ -1,6 +1,5 @@
 #include "net/connectivity.h"
 
-#include "net/http.h"
 #include "net/web_address.h"
 #include "texts/builtin_texts.h"
 
@@ -14,7 +13,7 @@ bool queryConnectivityAt(std::string_view probeAddress) {
     if (!isLoopbackAddress(probeAddress) && !systemReportsNetwork()) {
         return false;
     }
-    return httpOpens(probeAddress, "test");
+    return httpOpens(probeAddress, "test", kConnectivityLimits);
 }
 
 }  // namespace lantu

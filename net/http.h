@@ -27,8 +27,8 @@ Bytes httpGet(std::string_view address);
 // The same within other limits; tests shorten them.
 Bytes httpGetWithin(std::string_view address, const HttpLimits& limits);
 
-// True when a GET of `address` as `agent` is answered by a server (any status);
-// the body is not read.
-bool httpOpens(std::string_view address, std::string_view agent);
+// True when a GET of `address` as `agent` is answered by a server (any status)
+// within `limits`; the body is not read.
+bool httpOpens(std::string_view address, std::string_view agent, const HttpLimits& limits);
 
 }  // namespace lantu

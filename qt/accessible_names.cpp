@@ -1,7 +1,9 @@
 #include "qt/accessible_names.h"
 
+#include <QAccessibleWidget>
 #include <map>
 
+#include "qt/main_window.h"
 #include "qt/qtext.h"
 
 namespace lantu::qt {
@@ -17,13 +19,35 @@ const std::map<Control, const char*> kRoles = {
     {标签_滚动广告, "滚动公告"},   {图片框_旺旺, "联系客服旺旺"},   {图片框_QQ, "联系客服QQ"},
 };
 
+bool showsCaption(ControlKind kind) {
+    return kind == ControlKind::Button || kind == ControlKind::Label;
+}
+
+QAccessibleInterface* mainWindowAsWindow(const QString&, QObject* object) {
+    auto* window = qobject_cast<MainWindowView*>(object);
+    return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
 }  // namespace
 
-QString accessibleName(const ControlDesign& design) {
-    if (const auto role = kRoles.find(design.id); role != kRoles.end()) {
-        return QString::fromUtf8(role->second);
+void describeForAssistiveTechnology(QWidget& widget, const ControlDesign& design) {
+    const auto role = kRoles.find(design.id);
+    if (showsCaption(design.kind)) {
+        if (role != kRoles.end()) {
+            widget.setAccessibleDescription(QString::fromUtf8(role->second));
+        }
+        return;
     }
-    return qtext(design.text);
+    widget.setAccessibleName(role != kRoles.end() ? QString::fromUtf8(role->second)
+                                                  : qtext(design.text));
+}
+
+void announceAsApplicationWindow() {
+    static const bool installed = [] {
+        QAccessible::installFactory(mainWindowAsWindow);
+        return true;
+    }();
+    (void)installed;
 }
 
 }  // namespace lantu::qt

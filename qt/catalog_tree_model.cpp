@@ -29,7 +29,7 @@ QIcon untintedIcon(const char* file) {
 }  // namespace
 
 CatalogTreeModel::CatalogTreeModel(const CatalogTree& tree, QObject* parent)
-    : QAbstractItemModel(parent), tree_(tree) {
+    : QAbstractItemModel(parent), tree_(tree), selected_(tree.currentItem()) {
     for (std::size_t k = 0; k < pictures_.size(); ++k) {
         pictures_[k] = untintedIcon(kPictureFiles[k]);
     }
@@ -45,15 +45,22 @@ int CatalogTreeModel::itemOf(const QModelIndex& index) {
     return index.isValid() ? static_cast<int>(index.internalId()) : -1;
 }
 
-void CatalogTreeModel::contentReset() {
+void CatalogTreeModel::beginContentReset() {
     beginResetModel();
+}
+
+void CatalogTreeModel::endContentReset() {
     selected_ = tree_.currentItem();
     endResetModel();
 }
 
-void CatalogTreeModel::itemsAppended(int firstItem, int count) {
-    int row = tree_.rowOf(firstItem);
+// Items are appended at the top level, after its last row.
+void CatalogTreeModel::beginAppending(int count) {
+    const int row = tree_.childCount(-1);
     beginInsertRows({}, row, row + count - 1);
+}
+
+void CatalogTreeModel::endAppending() {
     endInsertRows();
 }
 

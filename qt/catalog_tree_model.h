@@ -20,9 +20,11 @@ public:
     static int itemOf(const QModelIndex& index);
     void setBoldFont(const QFont& font) { boldFont_ = font; }
 
-    // Following the tree, which has already changed.
-    void contentReset();
-    void itemsAppended(int firstItem, int count);
+    // Following the tree: begin while it is still unchanged, end once it has changed.
+    void beginContentReset();
+    void endContentReset();
+    void beginAppending(int count);
+    void endAppending();
     void selectionMoved(int item);
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
@@ -39,7 +41,7 @@ private:
     const CatalogTree& tree_;
     std::array<QIcon, 6> pictures_;
     QFont boldFont_;
-    int selected_ = -1;  // the item whose selected image is shown
+    int selected_;  // the item whose selected image is shown
 };
 
 }  // namespace lantu::qt

@@ -78,7 +78,7 @@ CatalogTreeView::CatalogTreeView(CatalogTree& tree, QWidget* parent, Lines lines
     connect(this, &QTreeView::collapsed, this,
             [this](const QModelIndex& index) { tree_.setExpanded(model_.itemOf(index), false); });
     tree_.setObserver(this);
-    contentReset();
+    restoreExpandedItems();
 }
 
 CatalogTreeView::~CatalogTreeView() {
@@ -90,9 +90,14 @@ void CatalogTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
     emit itemDoubleClicked();
 }
 
+void CatalogTreeView::contentAboutToBeReset() {
+    Following following(followingTree_);
+    model_.beginContentReset();
+}
+
 void CatalogTreeView::contentReset() {
     Following following(followingTree_);
-    model_.contentReset();
+    model_.endContentReset();
     restoreExpandedItems();
 }
 
@@ -106,9 +111,14 @@ void CatalogTreeView::restoreExpandedItems() {
     }
 }
 
-void CatalogTreeView::itemsAppended(int firstIndex, int count) {
+void CatalogTreeView::itemsAboutToBeAppended(int, int count) {
     Following following(followingTree_);
-    model_.itemsAppended(firstIndex, count);
+    model_.beginAppending(count);
+}
+
+void CatalogTreeView::itemsAppended(int, int) {
+    Following following(followingTree_);
+    model_.endAppending();
 }
 
 // Selecting by index also brings the item into sight, opening its chapters.

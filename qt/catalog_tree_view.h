@@ -30,7 +30,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void contentAboutToBeReset() override;
     void contentReset() override;
+    void itemsAboutToBeAppended(int firstIndex, int count) override;
     void itemsAppended(int firstIndex, int count) override;
     void currentItemChanged(int index) override;
 

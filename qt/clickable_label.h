@@ -5,11 +5,13 @@
 namespace lantu::qt {
 
 // The labels and picture boxes of the window: a label that reports clicks.
+// Its text is shown as it stands, never read as markup: catalog titles and
+// announcements come from outside.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    ClickableLabel(const QString& text, QWidget* parent);
 
 signals:
     void clicked();

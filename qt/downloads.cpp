@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
@@ -42,7 +43,8 @@ QString uniqueDownloadPath(const QDir& folder, const QString& fileName,
 Downloads::Downloads(QWebEngineProfile* profile, const QString& folder, QWidget* window)
     : QObject(window), folder_(folder), window_(window), status_(new QLabel(window)) {
     status_->setObjectName("下载状态");
-    status_->setAccessibleName(QStringLiteral("下载状态"));
+    status_->setAccessibleDescription(QStringLiteral("下载状态"));
+    status_->setTextFormat(Qt::PlainText);  // a file name comes from the server
     status_->setAutoFillBackground(true);
     status_->setMargin(2);
     status_->hide();
@@ -136,7 +138,7 @@ void Downloads::forget(quint32 id) {
 
 void Downloads::say(const QString& text, bool failure) {
     status_->setText(text);
-    status_->setToolTip(text);
+    status_->setToolTip(Qt::convertFromPlainText(text));
     status_->setStyleSheet(failure ? QStringLiteral("color: #c00000; background: #fff0f0;")
                                    : QStringLiteral("color: #1d3f60; background: #eef3f8;"));
     placeStatus();

@@ -46,6 +46,8 @@ void connectFurniture(QtViewer& qt) {
     QObject::connect(view.timer(时钟_文本变色), &QTimer::timeout, &view,
                      [&v] { OnPathBoxColourTick(v); });
 
+    qt.network().whenAnnouncementsArrive(
+        [&v](std::vector<Text> list) { OnAnnouncementsArrived(v, std::move(list)); });
     auto ticker = std::make_shared<AnnouncementTicker>();
     QObject::connect(view.timer(时钟_滚动公告), &QTimer::timeout, &view,
                      [&v, ticker] { ticker->OnTick(v); });

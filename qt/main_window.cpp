@@ -13,13 +13,12 @@
 #include "qt/clickable_label.h"
 #include "qt/qtext.h"
 #include "qt/tab_control.h"
+#include "qt/window_frame.h"
 #include "viewer/control.h"
 
 namespace lantu::qt {
 namespace {
 
-// The client area of the designed 1030 x 670 outer rectangle with a sizable frame.
-constexpr int kClientWidth = 1014, kClientHeight = 632;
 // Below this the layout's widths and heights would turn zero or negative.
 constexpr int kMinimumClientWidth = 400, kMinimumClientHeight = 300;
 
@@ -38,9 +37,9 @@ QStringList localFiles(const QMimeData* data) {
 MainWindowView::MainWindowView(CatalogTree& catalogTree, CatalogTree& resultsTree) {
     setObjectName("主窗口");
     setWindowTitle(qtext(kMainWindowTitle));
-    setAccessibleName(qtext(kMainWindowTitle));
+    announceAsApplicationWindow();
     setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
-    resize(kClientWidth, kClientHeight);
+    resize(clientSizeWithin({kMainWindowWidth, kMainWindowHeight}, kSizableFrame));
     move(kMainWindowLeft, kMainWindowTop);
     setAcceptDrops(false);
 
@@ -59,7 +58,7 @@ MainWindowView::MainWindowView(CatalogTree& catalogTree, CatalogTree& resultsTre
             continue;
         }
         w->setObjectName(qtext(d.name));
-        w->setAccessibleName(qt::accessibleName(d));
+        describeForAssistiveTechnology(*w, d);
         w->setGeometry(d.left, d.top, d.width, d.height);
         if (d.handCursor) {
             w->setCursor(Qt::PointingHandCursor);

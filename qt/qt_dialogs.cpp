@@ -30,13 +30,13 @@ QString qtFilter(std::string_view filter) {
 }  // namespace
 
 void QtDialogs::message(std::string_view text, std::string_view title, MessageIcon icon) {
-    QMessageBox box(toQIcon(icon), qtext(title), qtext(text), QMessageBox::Ok);
+    QMessageBox box(toQIcon(icon), qtext(title), qtext(text), QMessageBox::Ok, owner_);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
 std::optional<std::string> QtDialogs::openCatalogFile(std::string_view initialPath) {
-    const QString path = QFileDialog::getOpenFileName(nullptr, QString(), qtext(initialPath),
+    const QString path = QFileDialog::getOpenFileName(owner_, QString(), qtext(initialPath),
                                                       qtFilter(kOpenDialogFilter));
     if (path.isEmpty()) {
         return std::nullopt;

@@ -5,11 +5,14 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 
 #include "qt/qtext.h"
+#include "qt/waiting.h"
 
 namespace lantu::qt {
 
@@ -27,11 +30,24 @@ void QtClock::sleep(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+namespace {
+
+// While a handler waits without input, a timer's handler pumping events must
+// not let input in either.
+QEventLoop::ProcessEventsFlags pumpedEvents() {
+    return waitingWithoutInput() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
+}
+
+}  // namespace
+
 void QtClock::processPendingEvents() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    // Handlers pump events for up to a second at a time (the ticker's rest);
-    // a short pause between passes keeps that from spinning a core.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    QCoreApplication::processEvents(pumpedEvents());
+}
+
+void QtClock::processEventsFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec(pumpedEvents());
 }
 
 int QtScreen::width() const {

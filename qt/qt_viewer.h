@@ -33,13 +33,14 @@ public:
     QtBadgeWindow& badge() { return badge_; }
     QtRecommendationPrompt& prompt() { return prompt_; }
     Downloads& downloads() { return downloads_; }
+    NetworkAdapter& network() { return network_; }
 
 private:
     MainWindowView view_;
     QtControls controls_{view_};
     QtMainWindow window_{view_};
     QtBrowsers browsers_{view_};
-    QtDialogs dialogs_;
+    QtDialogs dialogs_{&view_};
     QtDesktopShell shell_;
     QtClock clock_;
     QtPointer pointer_;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "qt/look.h"
+#include "qt/window_frame.h"
 #include "texts/builtin_texts.h"
 #include "viewer/catalog_loading.h"
 #include "viewer/viewer.h"
@@ -13,6 +14,7 @@
 namespace lantu::qt {
 namespace {
 
+// The outer rectangle, frame included.
 constexpr int kLeft = 50, kTop = 50, kWidth = 737, kHeight = 381;
 
 template <typename Widget>
@@ -23,9 +25,10 @@ Widget* place(QWidget* window, const char* name, int left, int top, int width, i
     return widget;
 }
 
-QLabel* label(QWidget* window, const char* name, int top, const char* text) {
-    auto* l = place<QLabel>(window, name, 8, top, 716, 26);
-    l->setText(QString::fromUtf8(text));
+// Like every label of the viewer, it never reads its text as markup.
+QLabel* label(QWidget* window, const char* name, int left, int top, int width, int height) {
+    auto* l = place<QLabel>(window, name, left, top, width, height);
+    l->setTextFormat(Qt::PlainText);
     return l;
 }
 
@@ -43,15 +46,16 @@ void QtRecommendationPrompt::load() {
     w->setObjectName(QStringLiteral("推荐课程提示"));
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowTitle(QStringLiteral("是否载入推荐课程？"));
-    w->setGeometry(kLeft, kTop, kWidth, kHeight);
-    w->setFixedSize(kWidth, kHeight);
+    w->setFixedSize(clientSizeWithin({kWidth, kHeight}, kFixedFrame));
+    w->move(kLeft, kTop);
 
-    auto* banner = place<QLabel>(w, "图片框1", -2, 0, 735, 232);
+    auto* banner = label(w, "图片框1", -2, 0, 735, 232);
     banner->setPixmap(QPixmap(QStringLiteral(":/recommendation_banner.png")));
     banner->setAccessibleName(QStringLiteral("推荐课程"));
     place<QLineEdit>(w, "编辑框1", -1, 231, 733, 62)->setAccessibleName(QStringLiteral("说明"));
-    label(w, "标签1", 236, "是否载入推荐课程？");
-    label(w, "标签2", 262, "载入课程需要消耗一些时间，如暂不载入，稍后可手动载入！");
+    label(w, "标签1", 8, 236, 716, 26)->setText(QStringLiteral("是否载入推荐课程？"));
+    label(w, "标签2", 8, 262, 716, 26)
+        ->setText(QStringLiteral("载入课程需要消耗一些时间，如暂不载入，稍后可手动载入！"));
 
     struct Button {
         const char* name;

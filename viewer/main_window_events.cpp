@@ -17,10 +17,7 @@ void OnMainWindowCreated(Viewer& viewer) {
     viewer.window.applyFlatLook();
     viewer.controls.setCurrentTab(kDownloadAreaTab);
     runStartUpSequence(viewer);
-    viewer.network.fetchAnnouncements(viewer.state.announcementList);
-    if (viewer.state.announcementList.size() >= 2) {
-        viewer.controls.setTimerPeriod(Control::时钟_滚动公告, kTickerPeriod);
-    }
+    viewer.network.requestAnnouncements();
 }
 
 void OnMainWindowDestroyed(Viewer&) {

@@ -113,6 +113,8 @@ public:
     virtual std::uint32_t tickCount() = 0;     // milliseconds
     virtual void sleep(int milliseconds) = 0;  // blocks; no events processed
     virtual void processPendingEvents() = 0;   // once, whatever is queued
+    // Processes events as they come, waiting for them, for `milliseconds`.
+    virtual void processEventsFor(int milliseconds) = 0;
 };
 
 class Pointer {
@@ -151,13 +153,16 @@ public:
     virtual void destroy() = 0;
 };
 
-// The network facilities as the handlers use them.
+// The network facilities as the handlers use them. A handler waits for the
+// first two; the window keeps painting meanwhile and takes no input.
 class Network {
 public:
     virtual ~Network() = default;
     virtual Bytes httpGet(std::string_view address) = 0;
     virtual bool probeConnectivity() = 0;
-    virtual void fetchAnnouncements(std::vector<Text>& announcementList) = 0;
+    // Fetches the announcement list in the background and hands it to
+    // OnAnnouncementsArrived when the fetch has ended.
+    virtual void requestAnnouncements() = 0;
 };
 
 }  // namespace lantu

@@ -7,9 +7,10 @@ void pumpEvents(Clock& clock, int milliseconds) {
         return;
     }
     const std::uint32_t start = clock.tickCount();
-    do {
-        clock.processPendingEvents();
-    } while (clock.tickCount() - start <= static_cast<std::uint32_t>(milliseconds));
+    const auto limit = static_cast<std::uint32_t>(milliseconds);
+    for (std::uint32_t passed = 0; passed <= limit; passed = clock.tickCount() - start) {
+        clock.processEventsFor(static_cast<int>(limit + 1 - passed));
+    }
 }
 
 }  // namespace lantu

@@ -4,8 +4,9 @@
 
 namespace lantu {
 
-// Processes pending events until `milliseconds` have passed, at least once;
-// returns at once for 0 or less. Other handlers may run inside it.
+// Processes events as they come, waiting for them, until more than
+// `milliseconds` have passed; at least one pass, none for 0 or less. Other
+// handlers may run inside it.
 void pumpEvents(Clock& clock, int milliseconds);
 
 }  // namespace lantu

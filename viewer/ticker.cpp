@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "base/text_codec.h"
 #include "net/web_address.h"
@@ -26,6 +27,13 @@ Text member(const std::vector<Text>& list, std::size_t index) {
 }
 
 }  // namespace
+
+void OnAnnouncementsArrived(Viewer& viewer, std::vector<Text> list) {
+    viewer.state.announcementList = std::move(list);
+    if (viewer.state.announcementList.size() >= 2) {
+        viewer.controls.setTimerPeriod(时钟_滚动公告, kTickerPeriod);
+    }
+}
 
 void AnnouncementTicker::OnTick(Viewer& viewer) {
     if (!tickerHovered(viewer)) {

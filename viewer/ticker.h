@@ -1,8 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "viewer/viewer.h"
 
 namespace lantu {
+
+// The announcement list fetched in the background at start-up: it becomes
+// `announcementList`, and with two or more members the ticker starts.
+void OnAnnouncementsArrived(Viewer& viewer, std::vector<Text> list);
 
 // The announcement ticker in the top-right group: each text of
 // `announcementList` rises through the viewport 图片框_滚动广告, rests in its

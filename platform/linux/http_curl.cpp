@@ -141,8 +141,7 @@ Bytes httpGetWithin(std::string_view address, const HttpLimits& limits) {
     return download.body.finish(completed);
 }
 
-bool httpOpens(std::string_view address, std::string_view agent) {
-    HttpLimits limits;
+bool httpOpens(std::string_view address, std::string_view agent, const HttpLimits& limits) {
     CurlHeaders headers = noCacheHeaders();
     StallWatch watch{limits.stallTimeout};
     CurlHandle curl = headers ? prepareGet(address, agent, limits, headers.get(), watch) : nullptr;

@@ -225,11 +225,10 @@ Bytes httpGetWithin(std::string_view address, const HttpLimits& limits) {
     return body.finish(completed);
 }
 
-bool httpOpens(std::string_view address, std::string_view agent) {
+bool httpOpens(std::string_view address, std::string_view agent, const HttpLimits& limits) {
     const std::string agentText(agent);
     InternetHandle root(
         InternetOpenA(agentText.c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
-    const HttpLimits limits;
     return root &&
            openFollowingRedirects(root.get(), address, INTERNET_FLAG_RELOAD, limits,
                                   std::chrono::steady_clock::now() + limits.transferTimeout);

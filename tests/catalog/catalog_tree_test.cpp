@@ -224,18 +224,28 @@ TEST(CatalogTree, RandomContentNeverBreaksTheTree) {
     }
 }
 
-TEST(CatalogTree, AddItemAppendsTopLevelItemsAndTellsTheObserver) {
+TEST(CatalogTree, AddItemAppendsTopLevelItemsAndTellsTheObserverBeforeAndAfter) {
+    // Each event with the number of top-level items the tree holds at that moment.
     struct Recorder : CatalogTree::Observer {
+        explicit Recorder(const CatalogTree& tree) : tree(tree) {}
+        const CatalogTree& tree;
         std::vector<std::string> events;
-        void contentReset() override { events.push_back("reset"); }
+        void note(const std::string& event) {
+            events.push_back(event + " @" + std::to_string(tree.childCount(-1)));
+        }
+        void contentAboutToBeReset() override { note("resetting"); }
+        void contentReset() override { note("reset"); }
+        void itemsAboutToBeAppended(int first, int count) override {
+            note("appending " + std::to_string(first) + " " + std::to_string(count));
+        }
         void itemsAppended(int first, int count) override {
-            events.push_back("appended " + std::to_string(first) + " " + std::to_string(count));
+            note("appended " + std::to_string(first) + " " + std::to_string(count));
         }
-        void currentItemChanged(int index) override {
-            events.push_back("current " + std::to_string(index));
-        }
-    } recorder;
+        void currentItemChanged(int index) override { note("current " + std::to_string(index)); }
+    };
     CatalogTree tree;
+    tree.setContent(ofDepths({1, 1, 1}));
+    Recorder recorder(tree);
     tree.setObserver(&recorder);
     tree.setContent(ofDepths({1, 2}));
     EXPECT_EQ(tree.child(0, 0), 1);  // the children indexed before the appends
@@ -253,8 +263,10 @@ TEST(CatalogTree, AddItemAppendsTopLevelItemsAndTellsTheObserver) {
         tree.getContent(),
         ofDepths({1, 2}) + content({{std::string(510, 'z'), 1, 3, 4, 1002, 1}, {"", 1, 0, 0, 5}}));
     expectConsistentIndex(tree);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"reset", "current 0", "appended 2 1",
-                                                         "appended 3 1", "current 3"}));
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"resetting @3", "reset @1", "current 0 @1",
+                                        "appending 2 1 @1", "appended 2 1 @2", "appending 3 1 @2",
+                                        "appended 3 1 @3", "current 3 @3"}));
 }
 
 }  // namespace

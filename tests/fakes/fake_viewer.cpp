@@ -155,6 +155,13 @@ void FakeClock::processPendingEvents() {
         onEvents();
     }
 }
+void FakeClock::processEventsFor(int milliseconds) {
+    ++eventPasses;
+    ticks += static_cast<std::uint32_t>(milliseconds);
+    if (onEvents) {
+        onEvents();
+    }
+}
 
 void FakeBadge::load() {
     created = true;
@@ -196,11 +203,8 @@ bool FakeNetwork::probeConnectivity() {
     log_.push_back("probeConnectivity");
     return online;
 }
-void FakeNetwork::fetchAnnouncements(std::vector<Text>& announcementList) {
-    log_.push_back("fetchAnnouncements");
-    if (online) {
-        announcementList = announcements;
-    }
+void FakeNetwork::requestAnnouncements() {
+    log_.push_back("requestAnnouncements");
 }
 
 namespace {

@@ -125,7 +125,8 @@ private:
     Log& log_;
 };
 
-// Every pass over the events and every sleep advances the ticks.
+// Every pass over the events and every sleep advances the ticks; a wait for
+// events lasts its whole time.
 class FakeClock : public Clock {
 public:
     explicit FakeClock(Log& log) : log_(log) {}
@@ -137,6 +138,7 @@ public:
     std::uint32_t tickCount() override { return ticks; }
     void sleep(int milliseconds) override;
     void processPendingEvents() override;
+    void processEventsFor(int milliseconds) override;
 
 private:
     Log& log_;
@@ -192,11 +194,10 @@ public:
     explicit FakeNetwork(Log& log) : log_(log) {}
     std::map<std::string, Bytes, std::less<>> bodies;  // by address; others fail
     bool online = true;
-    std::vector<Text> announcements;
 
     Bytes httpGet(std::string_view address) override;
     bool probeConnectivity() override;
-    void fetchAnnouncements(std::vector<Text>& announcementList) override;
+    void requestAnnouncements() override;
 
 private:
     Log& log_;

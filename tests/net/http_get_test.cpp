@@ -119,11 +119,11 @@ TEST(HttpOpensTest, TrueWhenAnyServerAnswers) {
         {"/", {response("HTTP/1.1 200 OK", "<html>home</html>")}},
         {"/missing", {response("HTTP/1.1 404 Not Found", "gone")}},
     }};
-    EXPECT_TRUE(httpOpens(server.address("/"), "test"));
-    EXPECT_TRUE(httpOpens(server.address("/missing"), "test"));
-    EXPECT_FALSE(httpOpens(server.address("/unknown"), "test"));
-    EXPECT_FALSE(
-        httpOpens("http://127.0.0.1:" + std::to_string(test::unusedLoopbackPort()) + "/", "test"));
+    EXPECT_TRUE(httpOpens(server.address("/"), "test", HttpLimits{}));
+    EXPECT_TRUE(httpOpens(server.address("/missing"), "test", HttpLimits{}));
+    EXPECT_FALSE(httpOpens(server.address("/unknown"), "test", HttpLimits{}));
+    EXPECT_FALSE(httpOpens("http://127.0.0.1:" + std::to_string(test::unusedLoopbackPort()) + "/",
+                           "test", HttpLimits{}));
 }
 
 }  // namespace

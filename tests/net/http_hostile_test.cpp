@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/announcements.h"
+#include "net/connectivity.h"
 #include "net/http.h"
 #include "tests/support/loopback_server.h"
 
@@ -70,6 +71,14 @@ TEST_F(HostileServerTest, AClaimedLengthOverTheLimitIsRefusedBeforeAnyBody) {
         EXPECT_EQ(httpGet(server.address(path)), "") << path;
         EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << path;
     }
+}
+
+// A server that accepts and never answers must not hold a play request for the
+// fetch's long limits: the query gives up within its own.
+TEST_F(HostileServerTest, TheConnectivityQueryGivesUpOnASilentServerWithinItsOwnLimit) {
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(queryConnectivityAt(server.address("/never-answers")));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kConnectivityLimits.transferTimeout + 2s);
 }
 
 TEST(HostileAnnouncementsTest, InvalidUtf8GivesNoAnnouncements) {

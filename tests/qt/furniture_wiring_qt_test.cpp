@@ -70,7 +70,7 @@ TEST_F(FurnitureWiring, TheBadgeFollowsTheMainWindowAndTheCatalogToggle) {
 }
 
 TEST_F(FurnitureWiring, TheTickerRisesInsideItsViewportAndHoldsUnderThePointer) {
-    state.announcementList = {"ok", "*", "go", "*"};
+    state.announcementList = {"<b>ok</b>", "*", "go", "*"};  // the server's text, markup and all
     QLabel* label = qobject_cast<QLabel*>(widget(标签_滚动广告));
     QWidget* viewport = widget(图片框_滚动广告);
     ASSERT_EQ(label->parentWidget(), viewport);
@@ -85,7 +85,8 @@ TEST_F(FurnitureWiring, TheTickerRisesInsideItsViewportAndHoldsUnderThePointer) 
     // Well below its rest at 4, where it would hold anyway.
     qt.viewer().controls.setTimerPeriod(时钟_滚动公告, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return label->y() <= 30; }, 5000)) << label->y();
-    EXPECT_EQ(label->text(), QStringLiteral("ok"));
+    EXPECT_EQ(label->text(), QStringLiteral("<b>ok</b>"));
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 
     QCursor::setPos(viewport->mapToGlobal(QPoint(2, 2)));

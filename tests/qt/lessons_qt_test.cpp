@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDialog>
 #include <QDropEvent>
@@ -49,6 +50,39 @@ QString documentOf(QWebEngineView* browser) {
     return html;
 }
 
+// QAbstractItemModelTester over a model for as long as it lives, each of its
+// findings a failure of the running test.
+class ModelTester {
+public:
+    explicit ModelTester(QAbstractItemModel* model)
+        : previous_(qInstallMessageHandler(report)),
+          tester_(model, QAbstractItemModelTester::FailureReportingMode::Warning) {}
+    ~ModelTester() { qInstallMessageHandler(previous_); }
+
+private:
+    static void report(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type != QtDebugMsg && type != QtInfoMsg &&
+            QByteArrayView(context.category) == "qt.modeltest") {
+            ADD_FAILURE() << message.toStdString();
+        }
+    }
+
+    QtMessageHandler previous_;
+    QAbstractItemModelTester tester_;
+};
+
+// The address of the document, as the page itself sees it.
+QString locationOf(QWebEngineView* browser) {
+    QString location;
+    bool done = false;
+    browser->page()->runJavaScript(QStringLiteral("location.href"), [&](const QVariant& href) {
+        location = href.toString();
+        done = true;
+    });
+    waitFor([&] { return done; }, 5000);
+    return location;
+}
+
 bool expandedFlag(const CatalogTree& tree, int item) {
     Bytes content = tree.getContent();
     std::size_t pos = 0, next = 0;
@@ -95,10 +129,11 @@ TEST_F(LessonsOnScreen, DroppedDemoCatalogIsShownPlayedAndFollowsTheUser) {
     ASSERT_TRUE(site.running());
     ASSERT_NE(tree, nullptr);
     ASSERT_NE(player, nullptr);
+    QAbstractItemModel* model = tree->model();
+    ModelTester tester(model);
 
     drop({QUrl::fromLocalFile(kDemoCatalog)});
     ASSERT_GT(catalogTree.itemCount(), 100'000);
-    QAbstractItemModel* model = tree->model();
     QModelIndex topic = model->index(0, 0);
     QModelIndex chapter = model->index(0, 0, topic);
     QModelIndex lesson = model->index(0, 0, chapter);
@@ -119,7 +154,10 @@ TEST_F(LessonsOnScreen, DroppedDemoCatalogIsShownPlayedAndFollowsTheUser) {
     EXPECT_EQ(catalogTree.currentItem(), 2);
     QString value = QString::number(catalogTree.itemValue(2));
     EXPECT_TRUE(waitFor([&] { return documentOf(player).contains(value); }));
-    EXPECT_TRUE(player->url().toString().startsWith(QStringLiteral("http://127.0.0.1:8765/")));
+    // The page written is one of the site's: its own address is the site's, whatever
+    // address the view reports for a page written with a base.
+    EXPECT_TRUE(locationOf(player).startsWith(QStringLiteral("http://127.0.0.1:8765/")))
+        << locationOf(player).toStdString();
 
     EXPECT_TRUE(expandedFlag(catalogTree, 1));
     tree->setFocus();
@@ -158,6 +196,7 @@ TEST_F(LessonsOnScreen, EnterSearchesAndAResultPlaysItsLesson) {
     auto* results = window.view().findChild<CatalogTreeView*>(QStringLiteral("树型框2"));
     ASSERT_NE(box, nullptr);
     ASSERT_NE(results, nullptr);
+    ModelTester tester(results->model());
     window.view().tabs()->setCurrentIndex(1);
 
     QString reported;
@@ -202,7 +241,9 @@ TEST_F(LessonsOnScreen, PromptOffersTheTwoCatalogsAndNotNowClosesIt) {
     QDialog* prompt = window.prompt().window();
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->windowTitle(), QStringLiteral("是否载入推荐课程？"));
-    EXPECT_EQ(prompt->size(), QSize(737, 381));
+    // 737 x 381 is its outer rectangle, placed at 50, 50 (there is no frame under Xvfb).
+    EXPECT_EQ(prompt->frameGeometry().topLeft(), QPoint(50, 50));
+    EXPECT_EQ(prompt->size(), QSize(737 - 3 - 3, 381 - 25 - 3));
     struct Expected {
         const char* name;
         QRect geometry;

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineView>
 
 #include "base/text_codec.h"
@@ -53,7 +57,9 @@ TEST_F(ViewerWindow, EveryControlExistsByNameAtItsDesignPlace) {
         QWidget* w = named(d.id);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->geometry(), QRect(d.left, d.top, d.width, d.height));
-        EXPECT_FALSE(w->accessibleName().isEmpty());
+        const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty() &&
+                     accessible->text(QAccessible::Description).isEmpty());
         EXPECT_EQ(w->cursor().shape() == Qt::PointingHandCursor, d.handCursor);
         const QWidget* container = d.container ? named(*d.container) : &qt.view();
         if (d.tabPage >= 0) {
@@ -136,6 +142,52 @@ TEST_F(ViewerWindow, StartsUpWithTheStartPageTheDownloadAreaThePromptAndAHiddenB
     EXPECT_EQ(qt.viewer().controls.timerPeriod(时钟_文本变色), 500);
     // Laid out for the shown size.
     EXPECT_EQ(qt.viewer().controls.left(图片框_整体分组), qt.view().width() - 303);
+}
+
+// Text from a catalog or a server is shown as it stands, never read as markup:
+// every label lays out each character of such a text.
+TEST_F(ViewerWindow, EveryLabelShowsItsTextAsItStands) {
+    const QString markup = QStringLiteral("<b>直通车</b>入门<br><img src=\"x\">");
+    qt.prompt().load();  // a window of the main window's
+    const QList<QLabel*> labels = qt.view().findChildren<QLabel*>();
+    ASSERT_GE(labels.size(),
+              15);  // the main window's eleven, the download status, the prompt's three
+    for (QLabel* label : labels) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        label->setText(markup);
+        EXPECT_EQ(label->text(), markup);
+        EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(markup));
+    }
+    qt.viewer().controls.setCaption(标签_当前位置, markup.toStdString());
+    EXPECT_EQ(qt.viewer().controls.caption(标签_当前位置), markup.toStdString());
+}
+
+// After a moment, closes the dialog of type D that shows and tells whose it was.
+template <typename D>
+void closeSoon(QWidget*& owner) {
+    QTimer::singleShot(300, [&owner] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<D*>(w); dialog != nullptr && dialog->isVisible()) {
+                owner = dialog->parentWidget();
+                dialog->reject();
+            }
+        }
+    });
+}
+
+// The main window owns them: they are centred on it and kept above it.
+TEST_F(ViewerWindow, TheMessageBoxesAndTheOpenDialogBelongToTheMainWindow) {
+    qt.view().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&qt.view()));
+    QWidget* owner = nullptr;
+    closeSoon<QFileDialog>(owner);
+    EXPECT_EQ(qt.viewer().dialogs.openCatalogFile("/tmp/课程.lt"), std::nullopt);
+    EXPECT_EQ(owner, &qt.view());
+
+    owner = nullptr;
+    closeSoon<QMessageBox>(owner);
+    qt.viewer().dialogs.message("左侧资源区", "手动载入提示！", MessageIcon::None);
+    EXPECT_EQ(owner, &qt.view());
 }
 
 bool showsColour(QWidget* w, QColor colour) {

@@ -13,6 +13,7 @@ public:
     std::uint32_t tickCount() override { return 0; }
     void sleep(int milliseconds) override { sleeps.push_back(milliseconds); }
     void processPendingEvents() override {}
+    void processEventsFor(int) override {}
 };
 
 struct ProbeCase {

@@ -39,8 +39,9 @@ protected:
     PlayRequest() {
         f.badge.created = true;
         // 0 chapter 1: lessons 1 (value 1001) and 2 (value 0); 3 a top-level
-        // lesson with a negative value; 4 a chapter holding 5.
-        f.catalogTree.setContent(content({{gbk("第一章"), 1, 4, 5, 7},
+        // lesson with a negative value; 4 a chapter holding 5. A title is the
+        // catalog's own text, markup and all, and goes into the breadcrumb as it stands.
+        f.catalogTree.setContent(content({{gbk("<b>第一章</b>"), 1, 4, 5, 7},
                                           {gbk("开店入门"), 2, 0, 0, 1001},
                                           {gbk("零号课"), 2, 0, 0, 0},
                                           {gbk("顶层课"), 1, 0, 0, -42},
@@ -58,12 +59,13 @@ protected:
 
 TEST_F(PlayRequest, LessonGetsBreadcrumbPageAndBadgeInOrder) {
     play(1);
-    EXPECT_EQ(f.controls[Control::标签_当前位置].caption, "当前位置：第一章/开店入门");
+    EXPECT_EQ(f.controls[Control::标签_当前位置].caption, "当前位置：<b>第一章</b>/开店入门");
     EXPECT_EQ(f.browsers.written, lessonPageWith("1001"));
     EXPECT_EQ(f.state.currentPlayerPage, utf8ToGbk(lessonPageWith("1001")));
-    EXPECT_EQ(f.log, (Log{"probeConnectivity", "标签_当前位置.caption=当前位置：第一章/开店入门",
-                          "badge.visible=false", "超文本浏览框1.navigate=",
-                          "超文本浏览框1.document", "document.write", "badge.visible=true"}));
+    EXPECT_EQ(f.log,
+              (Log{"probeConnectivity", "标签_当前位置.caption=当前位置：<b>第一章</b>/开店入门",
+                   "badge.visible=false", "超文本浏览框1.navigate=", "超文本浏览框1.document",
+                   "document.write", "badge.visible=true"}));
 }
 
 TEST_F(PlayRequest, ValuesAreWrittenInPlainDecimal) {

@@ -2,42 +2,59 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace lantu {
 namespace {
 
-class CountingClock : public Clock {
+// A clock whose waits for events end early when an event comes: each wait
+// lasts at most `eventEvery` milliseconds.
+class WaitingClock : public Clock {
 public:
     std::uint32_t now = 1000;
-    int passes = 0;
+    int eventEvery = 1'000'000;
+    std::vector<int> waits;
     std::uint32_t tickCount() override { return now; }
-    void sleep(int) override {}
-    void processPendingEvents() override {
-        ++passes;
-        now += 3;
+    void sleep(int) override { ADD_FAILURE() << "pumping events never sleeps"; }
+    void processPendingEvents() override { ADD_FAILURE() << "pumping events waits for them"; }
+    void processEventsFor(int milliseconds) override {
+        waits.push_back(milliseconds);
+        now += static_cast<std::uint32_t>(std::min(milliseconds, eventEvery));
     }
 };
 
 TEST(PumpEvents, ReturnsAtOnceForZeroOrLess) {
-    CountingClock clock;
+    WaitingClock clock;
     pumpEvents(clock, 0);
     pumpEvents(clock, -5);
-    EXPECT_EQ(clock.passes, 0);
+    EXPECT_TRUE(clock.waits.empty());
 }
 
-TEST(PumpEvents, ProcessesAtLeastOnceAndUntilTheTimeHasPassed) {
-    CountingClock clock;
+TEST(PumpEvents, WaitsForEventsUntilPastTheDeadlineInOnePassWhenNothingComes) {
+    WaitingClock clock;
     pumpEvents(clock, 1);
-    EXPECT_EQ(clock.passes, 1);
-    clock.passes = 0;
-    pumpEvents(clock, 10);  // until the tick count exceeds start + 10
-    EXPECT_EQ(clock.passes, 4);
+    EXPECT_EQ(clock.waits, std::vector<int>{2});
+    clock.waits.clear();
+    pumpEvents(clock, 1100);
+    EXPECT_EQ(clock.waits, std::vector<int>{1101});
+}
+
+TEST(PumpEvents, AfterAnEventGoesOnWaitingForTheRestOfTheTime) {
+    WaitingClock clock;
+    clock.eventEvery = 400;
+    pumpEvents(clock, 1100);
+    EXPECT_EQ(clock.waits, (std::vector<int>{1101, 701, 301}));
+    EXPECT_EQ(clock.now, 1000u + 1101u);
 }
 
 TEST(PumpEvents, SurvivesTheTickCountWrappingAround) {
-    CountingClock clock;
+    WaitingClock clock;
     clock.now = 0xFFFFFFFEu;
+    clock.eventEvery = 3;
     pumpEvents(clock, 10);
-    EXPECT_EQ(clock.passes, 4);
+    EXPECT_EQ(clock.waits.size(), 4u);
+    EXPECT_EQ(clock.now, 0xFFFFFFFEu + 11u);
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ using testing::FakeViewer;
 class Ticker : public ::testing::Test {
 protected:
     Ticker() {
+        // The server's text goes into the label as it stands, markup and all.
         f.state.announcementList = {gbk("第一条公告"), "http://127.0.0.1:8080/first",
-                                    gbk("第二条公告"), "*"};
+                                    gbk("第二条<br>公告"), "*"};
         f.controls[时钟_滚动公告].timerPeriod = kTickerPeriod;
     }
 
@@ -68,7 +69,7 @@ TEST_F(Ticker, TheTextLeavesAtTheTopAndTheNextOneComesInBlueFromBelow) {
     EXPECT_EQ(f.controls[标签_滚动广告].textColour, AnnouncementTicker::kNewTextColour);
 
     EXPECT_EQ(ticksToRest(), 18);
-    EXPECT_EQ(f.controls.caption(标签_滚动广告), "第二条公告");
+    EXPECT_EQ(f.controls.caption(标签_滚动广告), "第二条<br>公告");
 
     for (int n = 0; n < 26; ++n) {
         ticker.OnTick(f.viewer);
