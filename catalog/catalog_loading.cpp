@@ -29,7 +29,10 @@ constexpr std::uintmax_t kLargestCatalogFile = 4 + 0x7FFFFFFFull + 7;
 // no catalog; so does a file too large to be one, before anything is allocated.
 Bytes readWholeFile(std::string_view path) {
     std::error_code error;
-    const std::filesystem::path file{path};
+    // UTF-8 whatever the platform's narrow code page: a Windows path holds
+    // characters that code page cannot.
+    const std::filesystem::path file{
+        std::u8string_view(reinterpret_cast<const char8_t*>(path.data()), path.size())};
     if (!std::filesystem::is_regular_file(file, error)) {
         return {};
     }
