@@ -1,5 +1,7 @@
 #include "shell/main_window_events.h"
 
+#include <utility>
+
 #include "shell/exit_cleanup.h"
 #include "shell/start_up_sequence.h"
 #include "ui/context_menu.h"
@@ -18,7 +20,11 @@ void OnMainWindowCreated(Viewer& viewer) {
     viewer.window.applyFlatLook();
     viewer.controls.setCurrentTab(kDownloadAreaTab);
     runStartUpSequence(viewer);
-    viewer.network.fetchAnnouncements(viewer.state.announcementList);
+    viewer.network.requestAnnouncements();
+}
+
+void OnAnnouncementsArrived(Viewer& viewer, std::vector<Text> list) {
+    viewer.state.announcementList = std::move(list);
     if (viewer.state.announcementList.size() >= 2) {
         viewer.controls.setTimerPeriod(Control::时钟_滚动公告, kTickerPeriod);
     }

@@ -21,7 +21,7 @@ using Colour = std::uint32_t;
 
 struct Font {
     std::string face;
-    int pointSize = 0;    // one of pointSize and pixelHeight is set
+    int pointSize = 0;  // one of pointSize and pixelHeight is set
     int pixelHeight = 0;
     bool bold = false;
 };
@@ -110,9 +110,9 @@ public:
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual std::uint32_t tickCount() = 0;         // milliseconds
-    virtual void sleep(int milliseconds) = 0;      // blocks; no events processed
-    virtual void processPendingEvents() = 0;       // once, whatever is queued
+    virtual std::uint32_t tickCount() = 0;     // milliseconds
+    virtual void sleep(int milliseconds) = 0;  // blocks; no events processed
+    virtual void processPendingEvents() = 0;   // once, whatever is queued
 };
 
 class Pointer {
@@ -125,7 +125,7 @@ public:
 class Screen {
 public:
     virtual ~Screen() = default;
-    virtual int width() const = 0;   // of the primary screen
+    virtual int width() const = 0;  // of the primary screen
     virtual int height() const = 0;
 };
 
@@ -157,7 +157,9 @@ public:
     virtual ~Network() = default;
     virtual Bytes httpGet(std::string_view address) = 0;
     virtual bool probeConnectivity() = 0;
-    virtual void fetchAnnouncements(std::vector<Text>& announcementList) = 0;
+    // Starts fetching the announcement list in the background; the view hands
+    // the list to OnAnnouncementsArrived on the GUI thread when the fetch ends.
+    virtual void requestAnnouncements() = 0;
 };
 
 }  // namespace lantu

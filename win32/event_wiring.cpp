@@ -59,6 +59,9 @@ void connectHandlers(Win32Viewer& win32) {
         OnCatalogFileDropped(v, dropText(paths));
     };
     events.tabChosen = [&v] { OnCatalogTabChanged(v); };
+    events.announcementsArrived = [&v](std::vector<Text> list) {
+        OnAnnouncementsArrived(v, std::move(list));
+    };
     events.keyPressed = [&v](Control c, int key) {
         if (c == 编辑框_查找内容) {
             OnSearchKeyPressed(v, key);

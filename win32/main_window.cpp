@@ -216,13 +216,6 @@ void MainWindowView::reportSize() {
     }
 }
 
-void MainWindowView::postAnnouncements(std::vector<Text> announcements) const {
-    auto* list = new std::vector<Text>(std::move(announcements));
-    if (!PostMessageW(hwnd_, kAnnouncementsArrived, 0, reinterpret_cast<LPARAM>(list))) {
-        delete list;
-    }
-}
-
 LRESULT CALLBACK MainWindowView::windowProcedure(HWND hwnd, UINT message, WPARAM wParam,
                                                  LPARAM lParam) {
     if (message == WM_NCCREATE) {

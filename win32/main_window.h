@@ -70,9 +70,6 @@ public:
     // The window reports its size once it is shown, as it does on every change.
     void reportSize();
 
-    // A message posted to the window: the background fetch's list has come.
-    void postAnnouncements(std::vector<Text> announcements) const;
-
 private:
     static LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);

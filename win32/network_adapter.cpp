@@ -1,9 +1,14 @@
 #include "win32/network_adapter.h"
 
+#include <memory>
+#include <thread>
+#include <utility>
+
 #include "net/announcements.h"
 #include "net/connectivity.h"
 #include "net/http.h"
 #include "win32/waiting.h"
+#include "win32/window_messages.h"
 
 namespace lantu::win32 {
 
@@ -20,8 +25,17 @@ bool NetworkAdapter::probeConnectivity() {
     return online;
 }
 
-void NetworkAdapter::fetchAnnouncements(std::vector<Text>& announcementList) {
-    runWhilePainting([&] { lantu::fetchAnnouncements(announcementList); });
+// The fetch runs on a thread of its own that nothing waits for: closing the
+// viewer ends the process whatever the fetch is doing. A window that has gone
+// meanwhile takes no message, and the list goes with the thread.
+void NetworkAdapter::requestAnnouncements() {
+    std::thread([window = mainWindow_] {
+        auto list = std::make_unique<std::vector<Text>>();
+        lantu::fetchAnnouncements(*list);
+        if (PostMessageW(window, kAnnouncementsArrived, 0, reinterpret_cast<LPARAM>(list.get()))) {
+            list.release();
+        }
+    }).detach();
 }
 
 }  // namespace lantu::win32

@@ -41,7 +41,7 @@ private:
     Win32Screen screen_;
     Win32BadgeWindow badge_{view_.handle()};
     Win32RecommendationPrompt prompt_{view_.handle()};
-    NetworkAdapter network_{clock_};
+    NetworkAdapter network_{clock_, view_.handle()};
     Win32WindowTree windowTree_;
     Viewer viewer_;
 };

@@ -5,7 +5,9 @@
 namespace lantu::testing {
 namespace {
 
-std::string name(Control c) { return std::string(controlName(c)); }
+std::string name(Control c) {
+    return std::string(controlName(c));
+}
 
 }  // namespace
 
@@ -79,8 +81,12 @@ void FakeMainWindow::acceptDrops() {
     dropsAccepted = true;
     log_.push_back("window.acceptDrops");
 }
-void FakeMainWindow::redraw() { log_.push_back("window.redraw"); }
-void FakeMainWindow::applyFlatLook() { log_.push_back("window.flatLook"); }
+void FakeMainWindow::redraw() {
+    log_.push_back("window.redraw");
+}
+void FakeMainWindow::applyFlatLook() {
+    log_.push_back("window.flatLook");
+}
 
 namespace {
 
@@ -106,7 +112,9 @@ void FakeBrowsers::navigate(Control browser, std::string_view to) {
     }
     log_.push_back(name(browser) + ".navigate=" + std::string(to));
 }
-void FakeBrowsers::refresh(Control browser) { log_.push_back(name(browser) + ".refresh"); }
+void FakeBrowsers::refresh(Control browser) {
+    log_.push_back(name(browser) + ".refresh");
+}
 std::shared_ptr<Document> FakeBrowsers::document(Control browser) {
     log_.push_back(name(browser) + ".document");
     if (!documentAvailable) {
@@ -188,11 +196,8 @@ bool FakeNetwork::probeConnectivity() {
     log_.push_back("probeConnectivity");
     return online;
 }
-void FakeNetwork::fetchAnnouncements(std::vector<Text>& announcementList) {
-    log_.push_back("fetchAnnouncements");
-    if (online) {
-        announcementList = announcements;
-    }
+void FakeNetwork::requestAnnouncements() {
+    log_.push_back("requestAnnouncements");
 }
 
 namespace {
@@ -222,7 +227,7 @@ void FakeWindowTree::installRightButtonFilter(WindowHandle window) {
 }
 
 FakeViewer::FakeViewer()
-    : viewer{controls, window, browsers, dialogs, shell,      clock,       pointer, screen,
+    : viewer{controls, window, browsers, dialogs,    shell,       clock,       pointer, screen,
              badge,    prompt, network,  windowTree, catalogTree, resultsTree, state} {}
 
 }  // namespace lantu::testing

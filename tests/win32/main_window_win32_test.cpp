@@ -6,6 +6,7 @@
 #include "tests/win32/win32_fixture.h"
 #include "win32/event_wiring.h"
 #include "win32/wide_text.h"
+#include "win32/window_messages.h"
 
 namespace lantu::win32::testing {
 namespace {
@@ -192,6 +193,16 @@ TEST_F(WiredViewer, StartUpShowsTheWindowAcceptsDropsAndPlacesTheHiddenBadge) {
     GetWindowRect(badge, &placed);
     EXPECT_EQ(placed.left, main.right - 347);
     EXPECT_EQ(placed.top, main.top + 100);
+}
+
+// The message a background fetch posts when it ends.
+TEST_F(WiredViewer, ArrivingAnnouncementsStartTheTicker) {
+    const std::vector<Text> list{"a", "*", "b", "*"};
+    PostMessageW(mainWindow(), kAnnouncementsArrived, 0,
+                 reinterpret_cast<LPARAM>(new std::vector<Text>(list)));
+    pumpUntil([this] { return !state.announcementList.empty(); }, 1000);
+    EXPECT_EQ(state.announcementList, list);
+    EXPECT_EQ(controls().timerPeriod(时钟_滚动公告), 150);
 }
 
 TEST_F(WiredViewer, TheColourTimerRecoloursThePathBoxHint) {
