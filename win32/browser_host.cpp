@@ -282,6 +282,24 @@ ComPtr<IHTMLDocument2> BrowserHost::document() const {
     return document;
 }
 
+bool BrowserHost::translateAccelerator(MSG& message) {
+    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) {
+        return false;
+    }
+    wchar_t name[32] = {};
+    for (HWND window = message.hwnd; window != nullptr; window = GetParent(window)) {
+        GetClassNameW(window, name, 32);
+        if (lstrcmpW(name, kClassName) != 0) {
+            continue;
+        }
+        BrowserHost* host = of(window);
+        ComPtr<IOleInPlaceActiveObject> active;
+        return host != nullptr && host->browser_ && SUCCEEDED(host->browser_.As(&active)) &&
+               active->TranslateAccelerator(&message) == S_OK;
+    }
+    return false;
+}
+
 // Only the top frame's document ends a navigation; a page's frames come and go.
 void BrowserHost::navigationEnded(IDispatch* frame) {
     ComPtr<IUnknown> frameIdentity;

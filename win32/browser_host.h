@@ -27,6 +27,10 @@ public:
     void refresh();
     // The control's document, when it has an HTML one at this moment.
     Microsoft::WRL::ComPtr<IHTMLDocument2> document() const;
+    // Gives a key meant for a page (Tab, Enter in a form, copying) to its
+    // control first; true when the control took it.
+    static bool translateAccelerator(MSG& message);
+
     // Between a navigation asked for here and its document completing or failing.
     bool navigating() const { return navigating_; }
     IWebBrowser2* control() const { return browser_.Get(); }

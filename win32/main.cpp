@@ -11,6 +11,7 @@
 #include "catalog/catalog_tree.h"
 #include "shell/exit_cleanup.h"
 #include "shell/main_window_events.h"
+#include "win32/browser_host.h"
 #include "win32/event_wiring.h"
 #include "win32/wide_text.h"
 #include "win32/win32_viewer.h"
@@ -32,6 +33,9 @@ std::optional<std::string> catalogArgument() {
 int runMessageLoop() {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (lantu::win32::BrowserHost::translateAccelerator(message)) {
+            continue;
+        }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

@@ -205,6 +205,41 @@ TEST_F(WiredViewer, ArrivingAnnouncementsStartTheTicker) {
     EXPECT_EQ(controls().timerPeriod(时钟_滚动公告), 150);
 }
 
+// Points in client coordinates of the main window and the control found there.
+TEST_F(WiredViewer, TheControlUnderThePointerIsTheSmallestThatHoldsIt) {
+    struct Case {
+        POINT at;
+        std::optional<Control> control;
+    };
+    RECT client{};
+    GetClientRect(mainWindow(), &client);
+    const Place group = place(图片框_整体分组);
+    const Case cases[] = {
+        {{300, 45}, 标签_当前位置},
+        {{group.left + 100, 45}, 图片框_滚动广告},
+        {{group.left + 100, 20}, 图片框_旺旺},
+        {{10, 20}, 按钮_隐藏目录},
+        {{client.right - 2, 30}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        POINT screen = c.at;
+        ClientToScreen(mainWindow(), &screen);
+        SetCursorPos(screen.x, screen.y);
+        EXPECT_EQ(win32.viewer().pointer.controlUnderPointer(), c.control)
+            << c.at.x << ", " << c.at.y;
+    }
+
+    // Where the group lies over the breadcrumb (the ticker's viewport out of
+    // the way), the breadcrumb is found beneath it, being the smaller.
+    controls().setVisible(图片框_滚动广告, false);
+    controls().raise(图片框_整体分组);
+    POINT overlap{group.left + 100, 45};
+    ClientToScreen(mainWindow(), &overlap);
+    SetCursorPos(overlap.x, overlap.y);
+    ASSERT_EQ(WindowFromPoint(overlap), window(图片框_整体分组));
+    EXPECT_EQ(win32.viewer().pointer.controlUnderPointer(), 标签_当前位置);
+}
+
 TEST_F(WiredViewer, TheColourTimerRecoloursThePathBoxHint) {
     win32.view().control(编辑框_文件名).textColour.reset();
     pumpUntil([this] { return win32.view().control(编辑框_文件名).textColour.has_value(); }, 2000);
