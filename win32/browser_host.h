@@ -33,7 +33,6 @@ public:
 
     // Between a navigation asked for here and its document completing or failing.
     bool navigating() const { return navigating_; }
-    IWebBrowser2* control() const { return browser_.Get(); }
 
     // Told of every navigation the control is about to make, with its address.
     std::function<void(const std::wstring& address)> beforeNavigate;

@@ -26,9 +26,6 @@ public:
 
     HWND handle() const { return hwnd_; }
 
-    // The tree view's item for a catalog item, inserting what leads to it.
-    HTREEITEM itemHandle(int item);
-
     // The tree view's WM_NOTIFY messages.
     LRESULT notify(const NMHDR& header);
 
@@ -42,6 +39,8 @@ private:
     void itemsAppended(int firstIndex, int count) override;
     void currentItemChanged(int index) override;
 
+    // The tree view's item for a catalog item, inserting what leads to it.
+    HTREEITEM itemHandle(int item);
     HTREEITEM insertItem(int item, HTREEITEM parent);
     void insertChildrenOnce(int item, HTREEITEM handle);
     void restoreExpandedItems();

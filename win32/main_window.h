@@ -59,7 +59,6 @@ public:
     HWND window(Control control) const;
     std::optional<Control> controlOf(HWND window) const;
     ControlWindow& control(Control control) { return controls_.at(control); }
-    const ControlWindow& control(Control control) const { return controls_.at(control); }
     CatalogTreeView& tree(Control control) { return *trees_.at(control); }
 
     void setTimerPeriod(Control timer, int milliseconds);

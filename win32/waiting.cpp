@@ -31,14 +31,14 @@ bool waitForMessageOr(HANDLE handle, DWORD milliseconds) {
            count == 1;
 }
 
-}  // namespace
-
 bool isInput(const MSG& message) {
     const UINT m = message.message;
     return (m >= WM_KEYFIRST && m <= WM_KEYLAST) || (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) ||
            (m >= WM_NCMOUSEMOVE && m <= WM_NCXBUTTONDBLCLK) || m == WM_NCMOUSEHOVER ||
            m == WM_NCMOUSELEAVE || m == WM_MOUSEHOVER || m == WM_MOUSELEAVE;
 }
+
+}  // namespace
 
 bool waitingForWork() {
     return waits > 0;

@@ -22,7 +22,4 @@ void dispatchPendingMessages();
 // Whether a wait is going on: the windows then show the busy cursor.
 bool waitingForWork();
 
-// The message is keyboard or mouse input.
-bool isInput(const MSG& message);
-
 }  // namespace lantu::win32
