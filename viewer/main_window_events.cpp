@@ -1,5 +1,7 @@
 #include "viewer/main_window_events.h"
 
+#include <utility>
+
 #include "viewer/context_menu.h"
 #include "viewer/exit_cleanup.h"
 #include "viewer/start_up_sequence.h"
@@ -17,7 +19,11 @@ void OnMainWindowCreated(Viewer& viewer) {
     viewer.window.applyFlatLook();
     viewer.controls.setCurrentTab(kDownloadAreaTab);
     runStartUpSequence(viewer);
-    viewer.network.fetchAnnouncements(viewer.state.announcementList);
+    viewer.network.requestAnnouncements();
+}
+
+void OnAnnouncementsArrived(Viewer& viewer, std::vector<Text> list) {
+    viewer.state.announcementList = std::move(list);
     if (viewer.state.announcementList.size() >= 2) {
         viewer.controls.setTimerPeriod(Control::时钟_滚动公告, kTickerPeriod);
     }

@@ -157,7 +157,9 @@ public:
     virtual ~Network() = default;
     virtual Bytes httpGet(std::string_view address) = 0;
     virtual bool probeConnectivity() = 0;
-    virtual void fetchAnnouncements(std::vector<Text>& announcementList) = 0;
+    // Starts fetching the announcement list in the background; the view hands
+    // the list to OnAnnouncementsArrived on the GUI thread when the fetch ends.
+    virtual void requestAnnouncements() = 0;
 };
 
 }  // namespace lantu

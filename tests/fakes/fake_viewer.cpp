@@ -196,11 +196,8 @@ bool FakeNetwork::probeConnectivity() {
     log_.push_back("probeConnectivity");
     return online;
 }
-void FakeNetwork::fetchAnnouncements(std::vector<Text>& announcementList) {
-    log_.push_back("fetchAnnouncements");
-    if (online) {
-        announcementList = announcements;
-    }
+void FakeNetwork::requestAnnouncements() {
+    log_.push_back("requestAnnouncements");
 }
 
 namespace {

@@ -192,11 +192,10 @@ public:
     explicit FakeNetwork(Log& log) : log_(log) {}
     std::map<std::string, Bytes, std::less<>> bodies;  // by address; others fail
     bool online = true;
-    std::vector<Text> announcements;
 
     Bytes httpGet(std::string_view address) override;
     bool probeConnectivity() override;
-    void fetchAnnouncements(std::vector<Text>& announcementList) override;
+    void requestAnnouncements() override;
 
 private:
     Log& log_;

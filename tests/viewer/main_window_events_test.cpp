@@ -52,14 +52,13 @@ protected:
 };
 
 TEST_F(StartUp, RunsEveryStepInOrder) {
-    f.network.announcements = {"a|*", "b|*"};
     OnMainWindowCreated(f.viewer);
     EXPECT_EQ(startUpSteps(f),
               (Log{"window.flatLook", "选择夹1.tab=2", "超文本浏览框1.navigate=", "events",
                    startPageNavigation(), "events", "超文本浏览框2.refresh",
                    "超文本浏览框1.refresh", "window.show", "window.acceptDrops", "events",
                    downloadAreaNavigation(), "prompt.load", "badge.load", "badge.draw",
-                   "window.redraw", "fetchAnnouncements", "时钟_滚动公告.period=150"}));
+                   "window.redraw", "requestAnnouncements"}));
     EXPECT_TRUE(f.state.currentPlayerPage.empty());
 }
 
@@ -79,10 +78,16 @@ TEST_F(StartUp, PumpsLongEnoughForTheStartPage) {
     EXPECT_GE(f.clock.ticks, 302u);
 }
 
+TEST_F(StartUp, LeavesTheTickerStoppedUntilTheAnnouncementsArrive) {
+    OnMainWindowCreated(f.viewer);
+    EXPECT_TRUE(f.window.shown);
+    EXPECT_EQ(f.controls.timerPeriod(时钟_滚动公告), 0);
+    EXPECT_EQ(f.controls.timerPeriod(时钟_文本变色), 500);
+}
+
 struct TickerCase {
     const char* name;
     std::vector<Text> announcements;
-    bool online;
     int period;
 };
 
@@ -90,19 +95,16 @@ class TickerStart : public ::testing::TestWithParam<TickerCase> {};
 
 TEST_P(TickerStart, StartsOnlyWithTwoOrMoreEntries) {
     FakeViewer f;
-    f.network.online = GetParam().online;
-    f.network.announcements = GetParam().announcements;
     OnMainWindowCreated(f.viewer);
-    EXPECT_TRUE(f.window.shown);
+    OnAnnouncementsArrived(f.viewer, GetParam().announcements);
+    EXPECT_EQ(f.state.announcementList, GetParam().announcements);
     EXPECT_EQ(f.controls.timerPeriod(时钟_滚动公告), GetParam().period);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, TickerStart,
-                         ::testing::Values(TickerCase{"None", {}, true, 0},
-                                           TickerCase{"One", {"a|*"}, true, 0},
-                                           TickerCase{"Two", {"a|*", "b|*"}, true, 150},
-                                           TickerCase{"Three", {"a|*", "b|*", "c|*"}, true, 150},
-                                           TickerCase{"Offline", {"a|*", "b|*"}, false, 0}),
+                         ::testing::Values(TickerCase{"None", {}, 0}, TickerCase{"One", {"a|*"}, 0},
+                                           TickerCase{"Two", {"a|*", "b|*"}, 150},
+                                           TickerCase{"Three", {"a|*", "b|*", "c|*"}, 150}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Says on stderr that it was released, so that a dying process can show it.
