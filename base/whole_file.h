@@ -14,9 +14,8 @@ struct WholeFile {
     std::error_code error;
 };
 
-// Reads the regular file at `path` (named as the platform's C library names
-// files) in one go into a buffer of its size. A file larger than `largest`
-// bytes is refused with std::errc::file_too_large before anything is allocated.
+// Reads the regular file at `path` (UTF-8) in one go into a buffer of its size. A file larger than
+// `largest` bytes is refused with std::errc::file_too_large before anything is allocated.
 WholeFile readWholeFile(const std::string& path, std::uintmax_t largest = UINTMAX_MAX);
 
 }  // namespace lantu

@@ -1,11 +1,13 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <limits>
 #include <new>
+#include <string>
 
 #include "base/whole_file.h"
 
@@ -14,6 +16,19 @@ namespace {
 
 // One _read moves at most an int's worth of bytes.
 constexpr std::size_t kLargestRead = 1u << 30;
+
+// The path is UTF-8 on every platform; the system's narrow code page cannot
+// name every file (a Chinese folder under a Western code page).
+std::wstring widePath(const std::string& path) {
+    const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(),
+                                      static_cast<int>(path.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
+    if (n > 0) {
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(),
+                            static_cast<int>(path.size()), wide.data(), n);
+    }
+    return wide;
+}
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -56,7 +71,11 @@ std::size_t readInto(int fd, char* buffer, std::size_t size, std::error_code& er
 }  // namespace
 
 WholeFile readWholeFile(const std::string& path, std::uintmax_t largest) {
-    Descriptor file(_open(path.c_str(), _O_RDONLY | _O_BINARY));
+    const std::wstring wide = widePath(path);
+    if (wide.empty()) {
+        return {{}, std::make_error_code(std::errc::no_such_file_or_directory)};
+    }
+    Descriptor file(_wopen(wide.c_str(), _O_RDONLY | _O_BINARY));
     if (file.get() < 0) {
         return {{}, lastError()};
     }

@@ -20,6 +20,7 @@ QByteArray configFor(const QString& siteDir) {
                "index-file.names = ( \"index.html\" )\n"
                "mimetype.assign = ( \".html\" => \"text/html; charset=utf-8\",\n"
                "  \".txt\" => \"text/plain; charset=utf-8\", \".webm\" => \"video/webm\",\n"
+               "  \".mp4\" => \"video/mp4\",\n"
                "  \".png\" => \"image/png\", \".gif\" => \"image/gif\",\n"
                "  \".css\" => \"text/css\", \".js\" => \"text/javascript\",\n"
                "  \"\" => \"application/octet-stream\" )\n");

@@ -1,0 +1,156 @@
+#include <algorithm>
+#include <map>
+
+#include "base/text_codec.h"
+#include "tests/support/loopback_server.h"
+#include "tests/win32/win32_fixture.h"
+#include "texts/builtin_texts.h"
+#include "viewer/context_menu.h"
+#include "viewer/main_window_events.h"
+#include "viewer/player_page.h"
+#include "win32/browser_host.h"
+#include "win32/event_wiring.h"
+#include "win32/waiting.h"
+#include "win32/wide_text.h"
+
+namespace lantu::win32::testing {
+namespace {
+
+using enum Control;
+
+std::wstring builtinAddress(const BuiltinText& text) {
+    return widen(gbkToUtf8Lossy(loadBuiltinText(text)));
+}
+
+// Every address each browser was about to navigate to, in order.
+class BrowsersTest : public Win32ViewerTest {
+protected:
+    BrowsersTest() {
+        connectHandlers(win32);
+        for (Control browser : {超文本浏览框1, 超文本浏览框2}) {
+            host(browser).beforeNavigate = [this, browser](const std::wstring& address) {
+                asked[browser].push_back(address);
+            };
+        }
+    }
+
+    BrowserHost& host(Control browser) { return *BrowserHost::of(window(browser)); }
+
+    std::map<Control, std::vector<std::wstring>> asked;
+};
+
+TEST_F(BrowsersTest, StartUpAsksForBlankThenTheStartPageThenTheDownloadArea) {
+    OnMainWindowCreated(win32.viewer());
+    pumpFor(200);
+    const std::vector<std::wstring>& player = asked[超文本浏览框1];
+    ASSERT_GE(player.size(), 2u);
+    EXPECT_EQ(player[0], L"about:blank");
+    EXPECT_EQ(player[1], builtinAddress(builtin::startPageAddress()));
+    ASSERT_FALSE(asked[超文本浏览框2].empty());
+    EXPECT_EQ(asked[超文本浏览框2].back(), builtinAddress(builtin::downloadAreaAddress()));
+}
+
+TEST_F(BrowsersTest, ANavigationReachesTheServerItNames) {
+    test::LoopbackServer server(
+        {{"/download/index.html", test::Reply(test::response("HTTP/1.1 200 OK", "<p>x</p>"))}});
+    const std::string address = server.address("/download/index.html");
+    win32.viewer().browsers.navigate(超文本浏览框2, address);
+    ASSERT_TRUE(pumpUntil([&] { return !server.requests().empty(); }, 10000));
+    EXPECT_EQ(asked[超文本浏览框2].back(), widen(address));
+    EXPECT_TRUE(server.requests().front().starts_with("GET /download/index.html HTTP/1.1"));
+}
+
+// A control that never gets a document (no page engine, a refused address)
+// holds a page write up for a bounded time only.
+TEST_F(BrowsersTest, APageWriteAfterAFailedNavigationEndsWithinItsDeadline) {
+    win32.viewer().browsers.navigate(超文本浏览框1, "http://127.0.0.1:9/");
+    const ULONGLONG start = GetTickCount64();
+    writePlayerPage(win32.viewer(), gbk("<p>页</p>"));
+    EXPECT_LT(GetTickCount64() - start, 10'000u);
+    EXPECT_EQ(asked[超文本浏览框1].back(), L"about:blank");
+    EXPECT_EQ(state.currentPlayerPage, gbk("<p>页</p>"));
+}
+
+// A window made later below a browser, as the control makes its page
+// windows, that notes which mouse messages reach its own procedure.
+struct ProbeWindow {
+    static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message >= WM_LBUTTONDOWN && message <= WM_RBUTTONUP) {
+            reached().push_back(message);
+        }
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    static std::vector<UINT>& reached() {
+        static std::vector<UINT> messages;
+        return messages;
+    }
+    static HWND createBelow(HWND parent) {
+        static const bool registered = [] {
+            WNDCLASSW c{};
+            c.lpfnWndProc = procedure;
+            c.hInstance = GetModuleHandleW(nullptr);
+            c.lpszClassName = L"LantuTestProbe";
+            return RegisterClassW(&c) != 0;
+        }();
+        (void)registered;
+        return CreateWindowExW(0, L"LantuTestProbe", L"", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50,
+                               parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    }
+};
+
+bool covered(const SharedState& state, HWND window) {
+    return findHook(state.hookTable, window).has_value();
+}
+
+BOOL CALLBACK checkCovered(HWND window, LPARAM uncovered) {
+    auto& list = *reinterpret_cast<std::pair<const SharedState*, std::vector<HWND>>*>(uncovered);
+    if (!covered(*list.first, window)) {
+        list.second.push_back(window);
+    }
+    return TRUE;
+}
+
+TEST_F(BrowsersTest, RightClicksNeverReachTheBrowsersWindowsAndLeftClicksDo) {
+    OnMainWindowCreated(win32.viewer());
+    for (Control browser : {超文本浏览框1, 超文本浏览框2}) {
+        ASSERT_TRUE(covered(state, window(browser)));
+        std::pair<const SharedState*, std::vector<HWND>> uncovered{&state, {}};
+        EnumChildWindows(window(browser), checkCovered, reinterpret_cast<LPARAM>(&uncovered));
+        EXPECT_TRUE(uncovered.second.empty());
+    }
+
+    HWND innermost = window(超文本浏览框1);
+    while (GetWindow(innermost, GW_CHILD) != nullptr) {
+        innermost = GetWindow(innermost, GW_CHILD);
+    }
+    HWND probe = ProbeWindow::createBelow(innermost);
+    ASSERT_TRUE(covered(state, probe));
+    ProbeWindow::reached().clear();
+    const LPARAM at = MAKELPARAM(10, 20);
+    SendMessageW(probe, WM_RBUTTONDOWN, MK_RBUTTON, at);
+    SendMessageW(probe, WM_RBUTTONUP, 0, at);
+    SendMessageW(probe, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(probe, WM_LBUTTONUP, 0, at);
+    EXPECT_EQ(ProbeWindow::reached(), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    DestroyWindow(probe);
+}
+
+TEST_F(BrowsersTest, WhileAWaitRunsTimersAndPaintingGoOnAndClicksAreDropped) {
+    win32.viewer().window.show();
+    int clicks = 0;
+    int ticks = 0;
+    win32.view().events().clicked = [&clicks](Control) { ++clicks; };
+    win32.view().events().timerFired = [&ticks](Control) { ++ticks; };
+    controls().setTimerPeriod(时钟_滚动公告, 50);
+    HWND button = window(按钮_隐藏目录);
+    runWhilePainting([button] {
+        PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        Sleep(600);
+    });
+    EXPECT_EQ(clicks, 0);
+    EXPECT_GE(ticks, 3);
+}
+
+}  // namespace
+}  // namespace lantu::win32::testing

@@ -1,0 +1,164 @@
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "catalog/catalog_envelope.h"
+#include "catalog/catalog_record.h"
+#include "tests/win32/message_box_watcher.h"
+#include "tests/win32/win32_fixture.h"
+#include "tools/lantu-catalog/tree_json.h"
+#include "win32/event_wiring.h"
+#include "win32/wide_text.h"
+
+namespace lantu::win32::testing {
+namespace {
+
+using enum Control;
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// What the tree view shows of one item.
+struct ShownItem {
+    std::wstring text;
+    bool bold;
+    bool expanded;
+};
+
+ShownItem shownItem(HWND tree, HTREEITEM item) {
+    wchar_t text[512] = {};
+    TVITEMW t{};
+    t.mask = TVIF_TEXT | TVIF_STATE;
+    t.hItem = item;
+    t.pszText = text;
+    t.cchTextMax = 512;
+    t.stateMask = TVIS_BOLD | TVIS_EXPANDED;
+    TreeView_GetItem(tree, &t);
+    return {text, (t.state & TVIS_BOLD) != 0, (t.state & TVIS_EXPANDED) != 0};
+}
+
+std::vector<HTREEITEM> childrenOf(HWND tree, HTREEITEM parent) {
+    std::vector<HTREEITEM> items;
+    for (HTREEITEM item = TreeView_GetChild(tree, parent); item != nullptr;
+         item = TreeView_GetNextSibling(tree, item)) {
+        items.push_back(item);
+    }
+    return items;
+}
+
+class DroppedCatalog : public Win32ViewerTest {
+protected:
+    DroppedCatalog() { connectHandlers(win32); }
+
+    // The demo catalog packed as a publisher packs it, under a Chinese name.
+    std::filesystem::path demoCatalog() {
+        const Bytes content =
+            tool::contentFromJson(readFile(LANTU_SITE_DIR "/catalogs/shop-basics.json"));
+        const std::filesystem::path file = folder.path() / L"开店 课程.lt";
+        writeFile(file, encodeCatalog(content));
+        return file;
+    }
+
+    TemporaryFolder folder;
+    MessageBoxWatcher boxes;
+};
+
+TEST_F(DroppedCatalog, FillsTheTreeWithItsChaptersAndTheLessonsOfOpenChapters) {
+    const std::filesystem::path catalog = demoCatalog();
+    controls().setCurrentTab(2);
+    dropFiles(mainWindow(), {catalog});
+
+    HWND tree = window(树型框1);
+    EXPECT_EQ(textOf(window(编辑框_文件名)), catalog.wstring());
+    EXPECT_EQ(controls().timerPeriod(时钟_文本变色), 0);
+    EXPECT_EQ(controls().currentTab(), 0);
+    EXPECT_TRUE(GetWindowLongW(tree, GWL_STYLE) & WS_VISIBLE);
+
+    const std::vector<HTREEITEM> chapters = childrenOf(tree, TVI_ROOT);
+    ASSERT_EQ(chapters.size(), 3u);
+    const ShownItem first = shownItem(tree, chapters[0]);
+    EXPECT_EQ(first.text, L"第一章 开店入门");
+    EXPECT_TRUE(first.expanded);
+    EXPECT_FALSE(shownItem(tree, chapters[1]).expanded);
+    // Only the open chapter's lessons are in the tree view so far.
+    EXPECT_EQ(TreeView_GetCount(tree), 3u + 4u);
+    const std::vector<HTREEITEM> lessons = childrenOf(tree, chapters[0]);
+    ASSERT_EQ(lessons.size(), 4u);
+    EXPECT_EQ(shownItem(tree, lessons[2]).text, L"第3课 发布你的第一件商品");
+    EXPECT_TRUE(shownItem(tree, lessons[2]).bold);
+    EXPECT_FALSE(shownItem(tree, lessons[1]).bold);
+
+    TreeView_Expand(tree, chapters[1], TVE_EXPAND);
+    EXPECT_EQ(childrenOf(tree, chapters[1]).size(), 3u);
+    EXPECT_TRUE(catalogTree.itemIsExpanded(catalogTree.child(-1, 1)));
+    EXPECT_TRUE(boxes.seen().empty());
+}
+
+TEST_F(DroppedCatalog, ASearchListsItsResultsAndSaysSoInABoxOwnedByTheWindow) {
+    dropFiles(mainWindow(), {demoCatalog()});
+    SetWindowTextW(window(编辑框_查找内容), L"商品");
+    SendMessageW(window(编辑框_查找内容), WM_KEYDOWN, VK_RETURN, 0);
+
+    HWND results = window(树型框2);
+    const std::vector<HTREEITEM> found = childrenOf(results, TVI_ROOT);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(shownItem(results, found[0]).text, L"第3课 发布你的第一件商品");
+    EXPECT_TRUE(shownItem(results, found[0]).bold);
+    EXPECT_EQ(shownItem(results, found[1]).text, L"第4课 商品标题怎么写");
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].title, L"搜索成功");
+    EXPECT_EQ(boxes.seen()[0].text, L"搜索完成，共找到2个视频，双击视频标题即可播放！");
+    EXPECT_EQ(boxes.seen()[0].owner, mainWindow());
+
+    // Choosing a result selects its lesson in the catalog.
+    TreeView_SelectItem(results, found[1]);
+    EXPECT_EQ(catalogTree.currentItem(), state.searchResultItems[1]);
+    EXPECT_EQ(shownItem(window(树型框1), TreeView_GetSelection(window(树型框1))).text,
+              L"第4课 商品标题怎么写");
+}
+
+TEST_F(DroppedCatalog, AFileThatIsNoCatalogIsRefusedWithTheBuiltInMessage) {
+    const std::filesystem::path text = folder.path() / L"说明.txt";
+    writeFile(text, "not a catalog");
+    dropFiles(mainWindow(), {text});
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].title, L"文件格式错误");
+    EXPECT_EQ(boxes.seen()[0].text,
+              L"您拖入的文件不是澜途视频课程目录文件（扩展名为 .lt），请重新选择。");
+    EXPECT_EQ(textOf(window(编辑框_文件名)), widen(design(编辑框_文件名).text));
+}
+
+// Chapters of twenty lessons, a million lessons in all; the first chapter open.
+Bytes millionLessons() {
+    Bytes content;
+    content.reserve(40u << 20);
+    for (int chapter = 0; chapter < 50'000; ++chapter) {
+        const std::string title = "chapter " + std::to_string(chapter);
+        appendCatalogRecord(content, {title, 4, 5, 0, chapter == 0 ? kFlagExpanded : 0, 1});
+        for (int lesson = 0; lesson < 20; ++lesson) {
+            const std::string name = "lesson " + std::to_string(lesson);
+            appendCatalogRecord(content, {name, 1, 1, chapter * 20 + lesson, 0, 2});
+        }
+    }
+    return content;
+}
+
+TEST_F(DroppedCatalog, AMillionLessonsShowAsTheirChaptersAtOnce) {
+    const std::filesystem::path file = folder.path() / L"big.lt";
+    writeFile(file, encodeCatalog(millionLessons()));
+    dropFiles(mainWindow(), {file});
+    ASSERT_EQ(catalogTree.itemCount(), 1'050'000);
+    EXPECT_EQ(TreeView_GetCount(window(树型框1)), 50'000u + 20u);
+    const HTREEITEM last = TreeView_GetLastVisible(window(树型框1));
+    EXPECT_EQ(shownItem(window(树型框1), last).text, L"chapter 49999");
+}
+
+}  // namespace
+}  // namespace lantu::win32::testing

@@ -1,0 +1,55 @@
+# Makes the installer with CPack, installs silently into a folder of its own
+# (through the emulator where there is one), checks the programs, the
+# Start-menu entry and the .lt file type, then uninstalls and checks that
+# they are gone. Arguments: CPACK, BUILD_DIR, EMULATOR (may be empty).
+set(target_dir "C:\\lantu-installer-test")
+
+function(run)
+    execute_process(COMMAND ${EMULATOR} ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output
+                    ERROR_QUIET)
+    set(result "${result}" PARENT_SCOPE)
+    set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+function(expect_output what)
+    if(NOT output MATCHES "${what}")
+        message(FATAL_ERROR "expected ${what} in:\n${output}")
+    endif()
+endfunction()
+
+file(GLOB old_installers ${BUILD_DIR}/lantu-*.exe)
+if(old_installers)
+    file(REMOVE ${old_installers})
+endif()
+execute_process(COMMAND ${CPACK} -G NSIS WORKING_DIRECTORY ${BUILD_DIR}
+                RESULT_VARIABLE made OUTPUT_VARIABLE made_output)
+file(GLOB installer ${BUILD_DIR}/lantu-*.exe)
+if(NOT made EQUAL 0 OR NOT installer)
+    message(FATAL_ERROR "cpack made no installer:\n${made_output}")
+endif()
+
+run(${installer} /S /D=${target_dir})
+run(cmd /c dir /b ${target_dir})
+expect_output("lantu.exe")
+expect_output("lantu-catalog.exe")
+run(reg query "HKCR\\.lt")
+expect_output("Lantu.Catalog")
+run(reg query "HKCR\\Lantu.Catalog\\shell\\open\\command")
+expect_output("\"C:\\\\lantu-installer-test\\\\lantu.exe\" \"%1\"")
+run(cmd /c dir /s /b "%ProgramData%\\Microsoft\\Windows\\Start Menu\\Programs\\*.lnk")
+expect_output("Uninstall.lnk")
+string(REGEX MATCHALL "[^\n]*\\.lnk" shortcuts "${output}")
+list(LENGTH shortcuts count)
+if(count LESS 2)
+    message(FATAL_ERROR "no Start-menu entry beside the uninstaller's:\n${output}")
+endif()
+
+run(${target_dir}\\Uninstall.exe /S _?=${target_dir})
+run(reg query "HKCR\\Lantu.Catalog")
+if(result EQUAL 0)
+    message(FATAL_ERROR "the file type stayed after uninstalling")
+endif()
+run(cmd /c dir /b ${target_dir})
+if(output MATCHES "lantu.exe")
+    message(FATAL_ERROR "the viewer stayed after uninstalling:\n${output}")
+endif()

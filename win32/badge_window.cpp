@@ -1,0 +1,95 @@
+#include "win32/badge_window.h"
+
+#include "win32/picture.h"
+
+namespace lantu::win32 {
+namespace {
+
+constexpr wchar_t kClassName[] = L"LantuBadge";
+constexpr int kLeft = 50, kTop = 50, kWidth = 192, kHeight = 0;
+
+void registerClassOnce() {
+    static const bool registered = [] {
+        WNDCLASSEXW c{};
+        c.cbSize = sizeof c;
+        c.lpfnWndProc = DefWindowProcW;
+        c.hInstance = GetModuleHandleW(nullptr);
+        c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        c.lpszClassName = kClassName;
+        return RegisterClassExW(&c) != 0;
+    }();
+    (void)registered;
+}
+
+RECT rectangleOf(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return r;
+}
+
+}  // namespace
+
+Win32BadgeWindow::~Win32BadgeWindow() {
+    if (exists()) {
+        DestroyWindow(window_);
+    }
+}
+
+void Win32BadgeWindow::load() {
+    if (exists()) {
+        return;
+    }
+    registerClassOnce();
+    window_ = CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kClassName, L"",
+                              WS_POPUP, kLeft, kTop, kWidth, kHeight, owner_, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+}
+
+bool Win32BadgeWindow::exists() const {
+    return window_ != nullptr && IsWindow(window_);
+}
+
+// The picture goes to the window once; the layered window keeps it while it
+// moves, hides and shows. An undecodable picture leaves a 0 x 0 window.
+void Win32BadgeWindow::draw(std::string_view pictureFile) {
+    if (!exists()) {
+        return;
+    }
+    const Picture picture(pictureFile);
+    SetWindowPos(window_, nullptr, 0, 0, picture.width(), picture.height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    if (picture.bitmap() == nullptr) {
+        return;
+    }
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HGDIOBJ previous = SelectObject(memory, picture.bitmap());
+    SIZE size{picture.width(), picture.height()};
+    POINT origin{0, 0};
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    UpdateLayeredWindow(window_, screen, nullptr, &size, memory, &origin, 0, &blend, ULW_ALPHA);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+}
+
+int Win32BadgeWindow::left() const {
+    return exists() ? rectangleOf(window_).left : 0;
+}
+int Win32BadgeWindow::top() const {
+    return exists() ? rectangleOf(window_).top : 0;
+}
+
+void Win32BadgeWindow::move(int left, int top) {
+    if (exists()) {
+        SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void Win32BadgeWindow::setVisible(bool visible) {
+    if (exists()) {
+        ShowWindow(window_, visible ? SW_SHOWNOACTIVATE : SW_HIDE);
+    }
+}
+
+}  // namespace lantu::win32

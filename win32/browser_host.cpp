@@ -1,0 +1,313 @@
+#include "win32/browser_host.h"
+
+#include <exdispid.h>
+#include <oleidl.h>
+
+namespace lantu::win32 {
+namespace {
+
+using Microsoft::WRL::ComPtr;
+
+constexpr wchar_t kClassName[] = L"LantuBrowserHost";
+
+// The address a BeforeNavigate2 event carries, by reference as the control sends it.
+std::wstring addressArgument(const VARIANT& argument) {
+    const VARIANT* value = (argument.vt & VT_BYREF) != 0 ? argument.pvarVal : &argument;
+    if (value == nullptr || value->vt != VT_BSTR || value->bstrVal == nullptr) {
+        return {};
+    }
+    return {value->bstrVal, SysStringLen(value->bstrVal)};
+}
+
+}  // namespace
+
+// The container side of the control: the one COM object it talks to. It
+// lives as long as the control holds it; the host only points at it.
+class BrowserSite : public IOleClientSite,
+                    public IOleInPlaceSite,
+                    public IOleInPlaceFrame,
+                    public IDispatch {
+public:
+    explicit BrowserSite(BrowserHost* host) : host_(host) {}
+
+    void detach() { host_ = nullptr; }
+
+    // IUnknown
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
+        if (riid == IID_IUnknown || riid == IID_IOleClientSite) {
+            *object = static_cast<IOleClientSite*>(this);
+        } else if (riid == IID_IOleWindow || riid == IID_IOleInPlaceSite) {
+            *object = static_cast<IOleInPlaceSite*>(this);
+        } else if (riid == IID_IOleInPlaceUIWindow || riid == IID_IOleInPlaceFrame) {
+            *object = static_cast<IOleInPlaceFrame*>(this);
+        } else if (riid == IID_IDispatch || riid == DIID_DWebBrowserEvents2) {
+            *object = static_cast<IDispatch*>(this);
+        } else {
+            *object = nullptr;
+            return E_NOINTERFACE;
+        }
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const ULONG left = --references_;
+        if (left == 0) {
+            delete this;
+        }
+        return left;
+    }
+
+    // IOleClientSite
+    HRESULT STDMETHODCALLTYPE SaveObject() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetMoniker(DWORD, DWORD, IMoniker** moniker) override {
+        *moniker = nullptr;
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE GetContainer(IOleContainer** container) override {
+        *container = nullptr;
+        return E_NOINTERFACE;
+    }
+    HRESULT STDMETHODCALLTYPE ShowObject() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnShowWindow(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE RequestNewObjectLayout() override { return E_NOTIMPL; }
+
+    // IOleWindow, for both the in-place site and the frame
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override {
+        *window = host_ != nullptr ? host_->window_ : nullptr;
+        return *window != nullptr ? S_OK : E_FAIL;
+    }
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+
+    // IOleInPlaceSite
+    HRESULT STDMETHODCALLTYPE CanInPlaceActivate() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnInPlaceActivate() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnUIActivate() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetWindowContext(IOleInPlaceFrame** frame,
+                                               IOleInPlaceUIWindow** document, LPRECT position,
+                                               LPRECT clip, LPOLEINPLACEFRAMEINFO info) override {
+        *frame = static_cast<IOleInPlaceFrame*>(this);
+        AddRef();
+        *document = nullptr;
+        const HWND window = host_ != nullptr ? host_->window_ : nullptr;
+        GetClientRect(window, position);
+        GetClientRect(window, clip);
+        info->fMDIApp = FALSE;
+        info->hwndFrame = GetAncestor(window, GA_ROOT);
+        info->haccel = nullptr;
+        info->cAccelEntries = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE Scroll(SIZE) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OnUIDeactivate(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnInPlaceDeactivate() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE DiscardUndoState() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE DeactivateAndUndo() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OnPosRectChange(LPCRECT) override { return S_OK; }
+
+    // IOleInPlaceUIWindow and IOleInPlaceFrame: no tool space, menus or status line.
+    HRESULT STDMETHODCALLTYPE GetBorder(LPRECT) override { return INPLACE_E_NOTOOLSPACE; }
+    HRESULT STDMETHODCALLTYPE RequestBorderSpace(LPCBORDERWIDTHS) override {
+        return INPLACE_E_NOTOOLSPACE;
+    }
+    HRESULT STDMETHODCALLTYPE SetBorderSpace(LPCBORDERWIDTHS) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE SetActiveObject(IOleInPlaceActiveObject*, LPCOLESTR) override {
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE InsertMenus(HMENU, LPOLEMENUGROUPWIDTHS) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE SetMenu(HMENU, HOLEMENU, HWND) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE RemoveMenus(HMENU) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetStatusText(LPCOLESTR) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE EnableModeless(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE TranslateAccelerator(LPMSG, WORD) override { return S_FALSE; }
+
+    // IDispatch, as the sink of DWebBrowserEvents2
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+        *count = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* parameters,
+                                     VARIANT*, EXCEPINFO*, UINT*) override {
+        if (host_ == nullptr || parameters == nullptr) {
+            return S_OK;
+        }
+        // The arguments come last first: rgvarg[cArgs - 1] is the frame's IDispatch.
+        const UINT count = parameters->cArgs;
+        switch (id) {
+            case DISPID_BEFORENAVIGATE2:
+                if (count >= 2 && host_->beforeNavigate) {
+                    host_->beforeNavigate(addressArgument(parameters->rgvarg[count - 2]));
+                }
+                break;
+            case DISPID_DOCUMENTCOMPLETE:
+            case DISPID_NAVIGATEERROR:
+                if (count >= 1 && parameters->rgvarg[count - 1].vt == VT_DISPATCH) {
+                    host_->navigationEnded(parameters->rgvarg[count - 1].pdispVal);
+                }
+                break;
+            default:
+                break;
+        }
+        return S_OK;
+    }
+
+private:
+    virtual ~BrowserSite() = default;
+
+    BrowserHost* host_;
+    ULONG references_ = 1;
+};
+
+HWND BrowserHost::create(HWND parent, int id, int left, int top, int width, int height) {
+    static const bool registered = [] {
+        WNDCLASSEXW c{};
+        c.cbSize = sizeof c;
+        c.lpfnWndProc = windowProcedure;
+        c.hInstance = GetModuleHandleW(nullptr);
+        c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        c.lpszClassName = kClassName;
+        return RegisterClassExW(&c) != 0;
+    }();
+    (void)registered;
+    return CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, left, top,
+                           width, height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+BrowserHost* BrowserHost::of(HWND window) {
+    return reinterpret_cast<BrowserHost*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+LRESULT CALLBACK BrowserHost::windowProcedure(HWND hwnd, UINT message, WPARAM wParam,
+                                              LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE: {
+            auto* host = new BrowserHost(hwnd);
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(host));
+            host->embed();
+            return 0;
+        }
+        case WM_SIZE:
+            if (BrowserHost* host = of(hwnd)) {
+                host->resize();
+            }
+            return 0;
+        case WM_DESTROY:
+            delete of(hwnd);
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            return 0;
+        default:
+            return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+BrowserHost::BrowserHost(HWND window) : window_(window), site_(new BrowserSite(this)) {}
+
+// Without a browser control (none installed) the window stays an empty area.
+void BrowserHost::embed() {
+    if (FAILED(CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_PPV_ARGS(&object_)))) {
+        return;
+    }
+    object_->SetClientSite(site_);
+    RECT area;
+    GetClientRect(window_, &area);
+    object_->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, site_, 0, window_, &area);
+    if (FAILED(object_.As(&browser_))) {
+        return;
+    }
+    // Files dropped on a page belong to the main window, not to the page.
+    browser_->put_RegisterAsDropTarget(VARIANT_FALSE);
+    ComPtr<IConnectionPointContainer> points;
+    if (SUCCEEDED(browser_.As(&points)) &&
+        SUCCEEDED(points->FindConnectionPoint(DIID_DWebBrowserEvents2, &events_))) {
+        events_->Advise(static_cast<IDispatch*>(site_), &eventsCookie_);
+    }
+}
+
+BrowserHost::~BrowserHost() {
+    site_->detach();
+    if (events_) {
+        events_->Unadvise(eventsCookie_);
+    }
+    if (object_) {
+        object_->Close(OLECLOSE_NOSAVE);
+        object_->SetClientSite(nullptr);
+    }
+    site_->Release();
+}
+
+void BrowserHost::resize() {
+    ComPtr<IOleInPlaceObject> inPlace;
+    if (object_ && SUCCEEDED(object_.As(&inPlace))) {
+        RECT area;
+        GetClientRect(window_, &area);
+        inPlace->SetObjectRects(&area, &area);
+    }
+}
+
+void BrowserHost::navigate(std::wstring_view address) {
+    if (!browser_) {
+        return;
+    }
+    BSTR url = SysAllocStringLen(address.data(), static_cast<UINT>(address.size()));
+    VARIANT none;
+    VariantInit(&none);
+    navigating_ = true;
+    if (FAILED(browser_->Navigate(url, &none, &none, &none, &none))) {
+        navigating_ = false;
+    }
+    SysFreeString(url);
+}
+
+void BrowserHost::refresh() {
+    if (browser_) {
+        browser_->Refresh();
+    }
+}
+
+ComPtr<IHTMLDocument2> BrowserHost::document() const {
+    ComPtr<IDispatch> dispatch;
+    ComPtr<IHTMLDocument2> document;
+    if (browser_ && SUCCEEDED(browser_->get_Document(&dispatch)) && dispatch) {
+        dispatch.As(&document);
+    }
+    return document;
+}
+
+bool BrowserHost::translateAccelerator(MSG& message) {
+    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) {
+        return false;
+    }
+    wchar_t name[32] = {};
+    for (HWND window = message.hwnd; window != nullptr; window = GetParent(window)) {
+        GetClassNameW(window, name, 32);
+        if (lstrcmpW(name, kClassName) != 0) {
+            continue;
+        }
+        BrowserHost* host = of(window);
+        ComPtr<IOleInPlaceActiveObject> active;
+        return host != nullptr && host->browser_ && SUCCEEDED(host->browser_.As(&active)) &&
+               active->TranslateAccelerator(&message) == S_OK;
+    }
+    return false;
+}
+
+// Only the top frame's document ends a navigation; a page's frames come and go.
+void BrowserHost::navigationEnded(IDispatch* frame) {
+    ComPtr<IUnknown> frameIdentity;
+    ComPtr<IUnknown> topIdentity;
+    if (frame != nullptr && SUCCEEDED(frame->QueryInterface(IID_PPV_ARGS(&frameIdentity))) &&
+        SUCCEEDED(browser_.As(&topIdentity)) && frameIdentity == topIdentity) {
+        navigating_ = false;
+    }
+}
+
+}  // namespace lantu::win32

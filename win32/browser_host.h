@@ -1,0 +1,60 @@
+#pragma once
+
+#include <windows.h>
+
+#include <exdisp.h>
+#include <mshtml.h>
+#include <wrl/client.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace lantu::win32 {
+
+class BrowserSite;
+
+// The system's web browser control (CLSID_WebBrowser) in a child window of
+// our own, with the small OLE container it needs: a client site, an in-place
+// site and frame, and a sink for its events. The control fills the window.
+class BrowserHost {
+public:
+    // The window and its control; the window owns the host.
+    static HWND create(HWND parent, int id, int left, int top, int width, int height);
+    static BrowserHost* of(HWND window);
+
+    void navigate(std::wstring_view address);
+    void refresh();
+    // The control's document, when it has an HTML one at this moment.
+    Microsoft::WRL::ComPtr<IHTMLDocument2> document() const;
+    // Gives a key meant for a page (Tab, Enter in a form, copying) to its
+    // control first; true when the control took it.
+    static bool translateAccelerator(MSG& message);
+
+    // Between a navigation asked for here and its document completing or failing.
+    bool navigating() const { return navigating_; }
+
+    // Told of every navigation the control is about to make, with its address.
+    std::function<void(const std::wstring& address)> beforeNavigate;
+
+private:
+    friend class BrowserSite;
+
+    explicit BrowserHost(HWND window);
+    ~BrowserHost();
+    void embed();
+    void resize();
+    void navigationEnded(IDispatch* frame);
+
+    static LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND window_;
+    BrowserSite* site_;
+    Microsoft::WRL::ComPtr<IOleObject> object_;
+    Microsoft::WRL::ComPtr<IWebBrowser2> browser_;
+    Microsoft::WRL::ComPtr<IConnectionPoint> events_;
+    DWORD eventsCookie_ = 0;
+    bool navigating_ = false;
+};
+
+}  // namespace lantu::win32

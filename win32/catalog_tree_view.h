@@ -1,0 +1,60 @@
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "catalog/catalog_tree.h"
+
+namespace lantu::win32 {
+
+// 树型框1 or 树型框2: a tree view that shows a CatalogTree lazily, follows its
+// changes and writes the user's selecting and expanding back into it. Only
+// the top level is inserted at once; a chapter's items are inserted when it
+// first expands, and every text is asked for when it is drawn, so a catalog
+// of a million lessons shows at once.
+class CatalogTreeView : private CatalogTree::Observer {
+public:
+    CatalogTreeView(HWND treeView, CatalogTree& tree);
+    ~CatalogTreeView() override;
+    CatalogTreeView(const CatalogTreeView&) = delete;
+    CatalogTreeView& operator=(const CatalogTreeView&) = delete;
+
+    HWND handle() const { return hwnd_; }
+
+    // The tree view's WM_NOTIFY messages.
+    LRESULT notify(const NMHDR& header);
+
+    // Event 0 of the tree: the selected item changed, whatever changed it.
+    std::function<void()> selectionChanged;
+    // Event 1: a double-click, told after the tree's own expanding or collapsing.
+    std::function<void()> doubleClicked;
+
+private:
+    void contentReset() override;
+    void itemsAppended(int firstIndex, int count) override;
+    void currentItemChanged(int index) override;
+
+    // The tree view's item for a catalog item, inserting what leads to it.
+    HTREEITEM itemHandle(int item);
+    HTREEITEM insertItem(int item, HTREEITEM parent);
+    void insertChildrenOnce(int item, HTREEITEM handle);
+    void restoreExpandedItems();
+    int shownSelection() const;
+    static int itemOf(const TVITEMW& item);
+
+    HWND hwnd_;
+    CatalogTree& tree_;
+    std::vector<HTREEITEM> handles_;  // by item index; null until inserted
+    std::wstring shownText_;          // the text last handed to the tree view
+    bool followingTree_ = false;
+};
+
+// The tree's image list, in its index order; made once, shared by both trees.
+HIMAGELIST catalogImages();
+
+}  // namespace lantu::win32

@@ -1,0 +1,376 @@
+#include "win32/main_window.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include "win32/browser_host.h"
+#include "win32/control_subclasses.h"
+#include "win32/picture_box.h"
+#include "win32/waiting.h"
+#include "win32/wide_text.h"
+#include "win32/window_messages.h"
+
+namespace lantu::win32 {
+namespace {
+
+constexpr wchar_t kClassName[] = L"LantuMainWindow";
+constexpr int kFirstControlId = 1000;
+constexpr int kColourTimerPeriod = 500;
+// Below this client size the layout's widths and heights would turn zero or negative.
+constexpr int kMinimumClientWidth = 400, kMinimumClientHeight = 300;
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+HWND createChild(DWORD extendedStyle, const wchar_t* className, const std::wstring& text,
+                 DWORD style, const ControlDesign& d, HWND parent, int id) {
+    return CreateWindowExW(extendedStyle, className, text.c_str(),
+                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, d.left, d.top, d.width,
+                           d.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+HWND createTabControl(const ControlDesign& d, HWND parent, int id) {
+    HWND tabs =
+        createChild(0, WC_TABCONTROLW, L"", WS_CLIPCHILDREN | WS_CLIPSIBLINGS, d, parent, id);
+    int index = 0;
+    for (std::string_view caption : kTabCaptions) {
+        std::wstring text = widen(caption);
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = text.data();
+        TabCtrl_InsertItem(tabs, index++, &item);
+    }
+    forwardNotifications(tabs);
+    return tabs;
+}
+
+HWND createTreeView(const ControlDesign& d, HWND parent, int id) {
+    if (d.id == Control::树型框1) {
+        return createChild(0, WC_TREEVIEWW, L"",
+                           WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES |
+                               TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+                           d, parent, id);
+    }
+    return createChild(WS_EX_CLIENTEDGE, WC_TREEVIEWW, L"", WS_TABSTOP | TVS_SHOWSELALWAYS, d,
+                       parent, id);
+}
+
+void registerClassOnce(WNDPROC procedure) {
+    static const bool registered = [procedure] {
+        WNDCLASSEXW c{};
+        c.cbSize = sizeof c;
+        c.lpfnWndProc = procedure;
+        c.hInstance = GetModuleHandleW(nullptr);
+        c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        c.lpszClassName = kClassName;
+        return RegisterClassExW(&c) != 0;
+    }();
+    (void)registered;
+}
+
+// The viewer's own face for every control: 宋体, 12 pixels, GB2312 characters.
+HFONT createViewerFont() {
+    return CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, L"宋体");
+}
+
+}  // namespace
+
+MainWindowView::MainWindowView(CatalogTree& catalogTree, CatalogTree& resultsTree)
+    : font_(createViewerFont()) {
+    registerClassOnce(windowProcedure);
+    hwnd_ = CreateWindowExW(WS_EX_APPWINDOW, kClassName, widen(kMainWindowTitle).c_str(), kStyle,
+                            kMainWindowLeft, kMainWindowTop, kMainWindowWidth, kMainWindowHeight,
+                            nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    createControls(catalogTree, resultsTree);
+}
+
+MainWindowView::~MainWindowView() {
+    trees_.clear();
+    DestroyWindow(hwnd_);
+    for (auto& [id, c] : controls_) {
+        if (c.font != nullptr) {
+            DeleteObject(c.font);
+        }
+    }
+    DeleteObject(font_);
+}
+
+void MainWindowView::createControls(CatalogTree& catalogTree, CatalogTree& resultsTree) {
+    int id = kFirstControlId;
+    for (const ControlDesign& d : mainWindowDesign()) {
+        ControlWindow c;
+        c.tabPage = d.tabPage;
+        if (d.kind == ControlKind::Timer) {
+            controls_[d.id] = c;
+            if (d.id == Control::时钟_文本变色) {
+                setTimerPeriod(d.id, kColourTimerPeriod);
+            }
+            ++id;
+            continue;
+        }
+        c.hwnd = createControl(d, containerOf(d), id++);
+        if (c.hwnd != nullptr) {
+            SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+            // A later control lies above the earlier ones it overlaps.
+            SetWindowPos(c.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+        controls_[d.id] = c;
+        if (d.kind == ControlKind::TreeView) {
+            trees_[d.id] = std::make_unique<CatalogTreeView>(
+                c.hwnd, d.id == Control::树型框1 ? catalogTree : resultsTree);
+        }
+    }
+    setCurrentTab(0);
+}
+
+HWND MainWindowView::containerOf(const ControlDesign& d) const {
+    return d.container ? window(*d.container) : hwnd_;
+}
+
+HWND MainWindowView::createControl(const ControlDesign& d, HWND parent, int id) {
+    const std::wstring text = widen(d.text);
+    switch (d.kind) {
+        case ControlKind::PictureBox:
+            return createPictureBox(parent, id, d.left, d.top, d.width, d.height);
+        case ControlKind::Button:
+            return createChild(0, WC_BUTTONW, text, WS_TABSTOP | BS_PUSHBUTTON, d, parent, id);
+        case ControlKind::Label: {
+            // Plain text whatever it holds: no '&' is taken for a mnemonic.
+            HWND label =
+                createChild(0, WC_STATICW, text, SS_LEFT | SS_NOTIFY | SS_NOPREFIX, d, parent, id);
+            reportReleases(label);
+            return label;
+        }
+        case ControlKind::EditBox: {
+            HWND edit = createChild(WS_EX_CLIENTEDGE, WC_EDITW, text, WS_TABSTOP | ES_AUTOHSCROLL,
+                                    d, parent, id);
+            reportKeys(edit);
+            return edit;
+        }
+        case ControlKind::TabControl:
+            return createTabControl(d, parent, id);
+        case ControlKind::TreeView:
+            return createTreeView(d, parent, id);
+        case ControlKind::HtmlBrowser:
+            return BrowserHost::create(parent, id, d.left, d.top, d.width, d.height);
+        case ControlKind::Timer:
+        case ControlKind::OpenDialog:
+        case ControlKind::DropTarget:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+HWND MainWindowView::window(Control control) const {
+    const auto it = controls_.find(control);
+    return it == controls_.end() ? nullptr : it->second.hwnd;
+}
+
+std::optional<Control> MainWindowView::controlOf(HWND window) const {
+    if (window == nullptr) {
+        return std::nullopt;
+    }
+    for (const auto& [id, c] : controls_) {
+        if (c.hwnd == window) {
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
+void MainWindowView::setTimerPeriod(Control timer, int milliseconds) {
+    ControlWindow& c = controls_.at(timer);
+    const auto id = static_cast<UINT_PTR>(kFirstControlId + static_cast<int>(timer));
+    c.timerPeriod = milliseconds > 0 ? milliseconds : 0;
+    if (c.timerPeriod > 0) {
+        SetTimer(hwnd_, id, static_cast<UINT>(c.timerPeriod), nullptr);
+    } else {
+        KillTimer(hwnd_, id);
+    }
+}
+
+int MainWindowView::currentTab() const {
+    return TabCtrl_GetCurSel(window(Control::选择夹1));
+}
+
+void MainWindowView::setCurrentTab(int index) {
+    TabCtrl_SetCurSel(window(Control::选择夹1), index);
+    for (const ControlDesign& d : mainWindowDesign()) {
+        if (d.tabPage >= 0) {
+            applyVisibility(d.id);
+        }
+    }
+}
+
+void MainWindowView::applyVisibility(Control control) {
+    const ControlWindow& c = controls_.at(control);
+    const bool onCurrentPage = c.tabPage < 0 || c.tabPage == currentTab();
+    ShowWindow(c.hwnd, c.shown && onCurrentPage ? SW_SHOWNA : SW_HIDE);
+}
+
+void MainWindowView::reportSize() {
+    if (events_.resized) {
+        events_.resized();
+    }
+}
+
+LRESULT CALLBACK MainWindowView::windowProcedure(HWND hwnd, UINT message, WPARAM wParam,
+                                                 LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* view = static_cast<MainWindowView*>(
+            reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        view->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view));
+    }
+    auto* view = reinterpret_cast<MainWindowView*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (view == nullptr) {
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    return view->handleMessage(message, wParam, lParam);
+}
+
+LRESULT MainWindowView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto source = [lParam] { return reinterpret_cast<HWND>(lParam); };
+    switch (message) {
+        case WM_SIZE:
+            if (wParam != SIZE_MINIMIZED && !controls_.empty() && events_.resized) {
+                events_.resized();
+            }
+            return 0;
+        case WM_MOVE:
+            if (events_.moved) {
+                events_.moved();
+            }
+            return 0;
+        case WM_GETMINMAXINFO: {
+            RECT minimum{0, 0, kMinimumClientWidth, kMinimumClientHeight};
+            AdjustWindowRectEx(&minimum, kStyle, FALSE, WS_EX_APPWINDOW);
+            auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+            info->ptMinTrackSize = {minimum.right - minimum.left, minimum.bottom - minimum.top};
+            return 0;
+        }
+        case WM_CLOSE:
+            if (events_.closing) {
+                events_.closing();
+                return 0;
+            }
+            break;
+        case WM_DROPFILES:
+            dropFiles(reinterpret_cast<HDROP>(wParam));
+            return 0;
+        case WM_TIMER:
+            for (const auto& [id, c] : controls_) {
+                if (static_cast<UINT_PTR>(kFirstControlId + static_cast<int>(id)) == wParam &&
+                    c.timerPeriod > 0 && events_.timerFired) {
+                    events_.timerFired(id);
+                }
+            }
+            return 0;
+        case WM_COMMAND:
+            if (HIWORD(wParam) == BN_CLICKED && events_.clicked) {
+                if (auto control = controlOf(source())) {
+                    events_.clicked(*control);
+                }
+            }
+            return 0;
+        case kControlClicked:
+            if (auto control = controlOf(source()); control && events_.clicked) {
+                events_.clicked(*control);
+            }
+            return 0;
+        case kKeyPressed:
+            if (auto control = controlOf(source()); control && events_.keyPressed) {
+                events_.keyPressed(*control, static_cast<int>(wParam));
+            }
+            return 0;
+        case kTreeDoubleClicked:
+            if (auto control = controlOf(source()); control && trees_.contains(*control)) {
+                if (CatalogTreeView& t = tree(*control); t.doubleClicked) {
+                    t.doubleClicked();
+                }
+            }
+            return 0;
+        case kAnnouncementsArrived: {
+            std::unique_ptr<std::vector<Text>> list(reinterpret_cast<std::vector<Text>*>(lParam));
+            if (events_.announcementsArrived) {
+                events_.announcementsArrived(std::move(*list));
+            }
+            return 0;
+        }
+        case WM_NOTIFY:
+            return notify(*reinterpret_cast<const NMHDR*>(lParam));
+        case WM_CTLCOLORSTATIC:
+            return colourControl(reinterpret_cast<HDC>(wParam), source(), COLOR_BTNFACE);
+        case WM_CTLCOLOREDIT:
+            return colourControl(reinterpret_cast<HDC>(wParam), source(), COLOR_WINDOW);
+        case WM_SETCURSOR:
+            if (setCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam))) {
+                return TRUE;
+            }
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+LRESULT MainWindowView::notify(const NMHDR& header) {
+    if (header.hwndFrom == window(Control::选择夹1)) {
+        if (header.code == TCN_SELCHANGE) {
+            setCurrentTab(currentTab());
+            if (events_.tabChosen) {
+                events_.tabChosen();
+            }
+        }
+        return 0;
+    }
+    for (auto& [id, t] : trees_) {
+        if (t->handle() == header.hwndFrom) {
+            return t->notify(header);
+        }
+    }
+    return 0;
+}
+
+LRESULT MainWindowView::colourControl(HDC dc, HWND control, int background) {
+    const auto id = controlOf(control);
+    if (id && controls_.at(*id).textColour) {
+        SetTextColor(dc, *controls_.at(*id).textColour);
+    }
+    SetBkColor(dc, GetSysColor(background));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
+}
+
+bool MainWindowView::setCursor(HWND under, int hitTest) {
+    if (hitTest != HTCLIENT) {
+        return false;
+    }
+    if (waitingForWork()) {
+        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+        return true;
+    }
+    const auto id = controlOf(under);
+    if (id && design(*id).handCursor) {
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return true;
+    }
+    return false;
+}
+
+void MainWindowView::dropFiles(HDROP drop) {
+    std::vector<std::wstring> paths;
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT k = 0; k < count; ++k) {
+        std::wstring path(DragQueryFileW(drop, k, nullptr, 0), L'\0');
+        DragQueryFileW(drop, k, path.data(), static_cast<UINT>(path.size() + 1));
+        paths.push_back(std::move(path));
+    }
+    DragFinish(drop);
+    if (!paths.empty() && events_.filesDropped) {
+        events_.filesDropped(paths);
+    }
+}
+
+}  // namespace lantu::win32

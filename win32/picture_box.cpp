@@ -1,0 +1,79 @@
+#include "win32/picture_box.h"
+
+#include <memory>
+
+#include "win32/control_subclasses.h"
+#include "win32/window_messages.h"
+
+namespace lantu::win32 {
+namespace {
+
+constexpr wchar_t kClassName[] = L"LantuPictureBox";
+
+Picture* pictureOf(HWND box) {
+    return reinterpret_cast<Picture*>(GetWindowLongPtrW(box, GWLP_USERDATA));
+}
+
+void paint(HWND box) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(box, &paint);
+    if (const Picture* picture = pictureOf(box)) {
+        drawPicture(dc, *picture, 0, 0);
+    }
+    EndPaint(box, &paint);
+}
+
+LRESULT CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (forwardNotification(box, message, wParam, lParam, &result)) {
+        return result;
+    }
+    switch (message) {
+        case WM_PAINT:
+            paint(box);
+            return 0;
+        case WM_LBUTTONUP:
+            SendMessageW(GetAncestor(box, GA_ROOT), kControlClicked, 0,
+                         reinterpret_cast<LPARAM>(box));
+            return 0;
+        case WM_NCDESTROY:
+            delete pictureOf(box);
+            SetWindowLongPtrW(box, GWLP_USERDATA, 0);
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcW(box, message, wParam, lParam);
+}
+
+void registerClassOnce() {
+    static const bool registered = [] {
+        WNDCLASSEXW c{};
+        c.cbSize = sizeof c;
+        c.lpfnWndProc = boxProcedure;
+        c.hInstance = GetModuleHandleW(nullptr);
+        c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        c.lpszClassName = kClassName;
+        return RegisterClassExW(&c) != 0;
+    }();
+    (void)registered;
+}
+
+}  // namespace
+
+HWND createPictureBox(HWND parent, int id, int left, int top, int width, int height) {
+    registerClassOnce();
+    return CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, left, top,
+                           width, height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+void setPicture(HWND box, Picture picture) {
+    delete pictureOf(box);
+    SetWindowLongPtrW(box, GWLP_USERDATA,
+                      reinterpret_cast<LONG_PTR>(new Picture(std::move(picture))));
+    InvalidateRect(box, nullptr, TRUE);
+}
+
+}  // namespace lantu::win32

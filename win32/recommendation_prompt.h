@@ -1,0 +1,41 @@
+#pragma once
+
+#include <windows.h>
+
+#include "viewer/ports.h"
+
+namespace lantu {
+struct Viewer;
+}
+
+namespace lantu::win32 {
+
+// The start-up window that offers the two recommended catalogs, owned by the
+// main window. It exists from load() until destroy() or until the user
+// closes it; it is never shown again.
+class Win32RecommendationPrompt : public RecommendationPrompt {
+public:
+    explicit Win32RecommendationPrompt(HWND owner) : owner_(owner) {}
+    ~Win32RecommendationPrompt() override;
+
+    // The viewer whose handlers the three buttons run.
+    void bind(Viewer& viewer) { viewer_ = &viewer; }
+    HWND handle() const { return window_; }
+
+    void load() override;
+    bool exists() const override { return window_ != nullptr; }
+    void hide() override;
+    void destroy() override;
+
+private:
+    static LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void createControls();
+    void clicked(int id);
+
+    HWND owner_;
+    Viewer* viewer_ = nullptr;
+    HWND window_ = nullptr;
+    HFONT font_ = nullptr;
+};
+
+}  // namespace lantu::win32
