@@ -13,7 +13,6 @@ QtViewer::QtViewer(SharedState& state, CatalogTree& catalogTree, CatalogTree& re
               clock_,    pointer_,    screen_,     badge_,      prompt_,
               network_,  windowTree_, catalogTree, resultsTree, state} {
     prompt_.bind(viewer_);
-    network_.bind(viewer_);
 }
 
 }  // namespace lantu::qt
