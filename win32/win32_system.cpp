@@ -35,6 +35,16 @@ void Win32Clock::processPendingEvents() {
     dispatchPendingMessages();
 }
 
+// Sleeps in the message wait itself, so each message is handled as it comes.
+void Win32Clock::processEventsFor(int milliseconds) {
+    const DWORD start = GetTickCount();
+    const auto period = static_cast<DWORD>(std::max(milliseconds, 0));
+    for (DWORD passed = 0; passed < period; passed = GetTickCount() - start) {
+        MsgWaitForMultipleObjectsEx(0, nullptr, period - passed, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        dispatchPendingMessages();
+    }
+}
+
 int Win32Screen::width() const {
     return GetSystemMetrics(SM_CXSCREEN);
 }

@@ -16,6 +16,7 @@ public:
     std::uint32_t tickCount() override;
     void sleep(int milliseconds) override;
     void processPendingEvents() override;
+    void processEventsFor(int milliseconds) override;
 };
 
 class Win32Screen : public Screen {
