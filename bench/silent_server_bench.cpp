@@ -119,6 +119,7 @@ void BM_LongestStretchWithoutPaintDuringLessonDoubleClick(benchmark::State& stat
                          longest = std::max(longest, now - lastPaint);
                          lastPaint = now;
                      });
+    qint64 worst = 0;
     for (auto _ : state) {
         lastPaint = longest = 0;
         clock.start();
@@ -127,7 +128,9 @@ void BM_LongestStretchWithoutPaintDuringLessonDoubleClick(benchmark::State& stat
         longest = std::max(longest, handled - lastPaint);
         state.SetIterationTime(static_cast<double>(longest) / 1e9);
         state.counters["handler_s"] = static_cast<double>(handled) / 1e9;
+        worst = std::max(worst, longest);
     }
+    state.counters["worst_ms"] = static_cast<double>(worst) / 1e6;
 }
 BENCHMARK(BM_LongestStretchWithoutPaintDuringLessonDoubleClick)
     ->UseManualTime()
