@@ -29,15 +29,6 @@ std::optional<CatalogRecord> readCatalogRecord(std::string_view content, std::si
                          loadInt32(fields + 16)};
 }
 
-std::size_t countCatalogRecords(std::string_view content) {
-    std::size_t count = 0;
-    std::size_t pos = 0;
-    while (readCatalogRecord(content, pos, &pos)) {
-        ++count;
-    }
-    return count;
-}
-
 char* writeCatalogRecord(char* out, const CatalogRecord& record) {
     std::memcpy(out, record.text.data(), record.text.size());
     out += record.text.size();

@@ -46,9 +46,6 @@ inline void storeInt32(char* p, std::uint32_t v) {
 std::optional<CatalogRecord> readCatalogRecord(std::string_view content, std::size_t pos,
                                                std::size_t* next);
 
-// How many whole records lie one after another from the start of the content.
-std::size_t countCatalogRecords(std::string_view content);
-
 // Writes the record with its text as given (which holds no zero byte) and only
 // the flag bits a tree keeps; returns the end of what was written.
 char* writeCatalogRecord(char* out, const CatalogRecord& record);

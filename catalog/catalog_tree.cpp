@@ -76,9 +76,10 @@ std::size_t CatalogTree::Impl::readLevels(std::string_view content) {
         std::int32_t depth = 0;
         std::int32_t last = -1;
     };
-    // Sized once: grown step by step, a million offsets are copied and
-    // faulted into fresh memory again and again.
-    recordStart.reserve(countCatalogRecords(content) + 1);
+    // Room for as many records as the content could hold, so that a million
+    // offsets are never moved as they grow: only the room written to is
+    // ever touched.
+    recordStart.reserve(content.size() / kRecordOverhead + 1);
     std::vector<Level> levels{{-1}};
     std::size_t pos = 0;
     while (pos < content.size()) {
