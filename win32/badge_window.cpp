@@ -1,25 +1,13 @@
 #include "win32/badge_window.h"
 
 #include "win32/picture.h"
+#include "win32/window_class.h"
 
 namespace lantu::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"LantuBadge";
 constexpr int kLeft = 50, kTop = 50, kWidth = 192, kHeight = 0;
-
-void registerClassOnce() {
-    static const bool registered = [] {
-        WNDCLASSEXW c{};
-        c.cbSize = sizeof c;
-        c.lpfnWndProc = DefWindowProcW;
-        c.hInstance = GetModuleHandleW(nullptr);
-        c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        c.lpszClassName = kClassName;
-        return RegisterClassExW(&c) != 0;
-    }();
-    (void)registered;
-}
 
 RECT rectangleOf(HWND window) {
     RECT r{};
@@ -39,7 +27,7 @@ void Win32BadgeWindow::load() {
     if (exists()) {
         return;
     }
-    registerClassOnce();
+    registerWindowClass(kClassName, DefWindowProcW, nullptr);
     window_ = CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kClassName, L"",
                               WS_POPUP, kLeft, kTop, kWidth, kHeight, owner_, nullptr,
                               GetModuleHandleW(nullptr), nullptr);

@@ -3,6 +3,8 @@
 #include <exdispid.h>
 #include <oleidl.h>
 
+#include "win32/window_class.h"
+
 namespace lantu::win32 {
 namespace {
 
@@ -165,17 +167,7 @@ private:
 };
 
 HWND BrowserHost::create(HWND parent, int id, int left, int top, int width, int height) {
-    static const bool registered = [] {
-        WNDCLASSEXW c{};
-        c.cbSize = sizeof c;
-        c.lpfnWndProc = windowProcedure;
-        c.hInstance = GetModuleHandleW(nullptr);
-        c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        c.lpszClassName = kClassName;
-        return RegisterClassExW(&c) != 0;
-    }();
-    (void)registered;
+    registerWindowClass(kClassName, windowProcedure, systemColourBrush(COLOR_WINDOW));
     return CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, left, top,
                            width, height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                            GetModuleHandleW(nullptr), nullptr);

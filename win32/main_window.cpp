@@ -8,6 +8,7 @@
 #include "win32/picture_box.h"
 #include "win32/waiting.h"
 #include "win32/wide_text.h"
+#include "win32/window_class.h"
 #include "win32/window_messages.h"
 
 namespace lantu::win32 {
@@ -54,32 +55,11 @@ HWND createTreeView(const ControlDesign& d, HWND parent, int id) {
                        parent, id);
 }
 
-void registerClassOnce(WNDPROC procedure) {
-    static const bool registered = [procedure] {
-        WNDCLASSEXW c{};
-        c.cbSize = sizeof c;
-        c.lpfnWndProc = procedure;
-        c.hInstance = GetModuleHandleW(nullptr);
-        c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        c.lpszClassName = kClassName;
-        return RegisterClassExW(&c) != 0;
-    }();
-    (void)registered;
-}
-
-// The viewer's own face for every control: 宋体, 12 pixels, GB2312 characters.
-HFONT createViewerFont() {
-    return CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, L"宋体");
-}
-
 }  // namespace
 
 MainWindowView::MainWindowView(CatalogTree& catalogTree, CatalogTree& resultsTree)
     : font_(createViewerFont()) {
-    registerClassOnce(windowProcedure);
+    registerWindowClass(kClassName, windowProcedure, systemColourBrush(COLOR_BTNFACE));
     hwnd_ = CreateWindowExW(WS_EX_APPWINDOW, kClassName, widen(kMainWindowTitle).c_str(), kStyle,
                             kMainWindowLeft, kMainWindowTop, kMainWindowWidth, kMainWindowHeight,
                             nullptr, nullptr, GetModuleHandleW(nullptr), this);

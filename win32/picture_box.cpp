@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "win32/control_subclasses.h"
+#include "win32/window_class.h"
 #include "win32/window_messages.h"
 
 namespace lantu::win32 {
@@ -46,24 +47,10 @@ LRESULT CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcW(box, message, wParam, lParam);
 }
 
-void registerClassOnce() {
-    static const bool registered = [] {
-        WNDCLASSEXW c{};
-        c.cbSize = sizeof c;
-        c.lpfnWndProc = boxProcedure;
-        c.hInstance = GetModuleHandleW(nullptr);
-        c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        c.lpszClassName = kClassName;
-        return RegisterClassExW(&c) != 0;
-    }();
-    (void)registered;
-}
-
 }  // namespace
 
 HWND createPictureBox(HWND parent, int id, int left, int top, int width, int height) {
-    registerClassOnce();
+    registerWindowClass(kClassName, boxProcedure, systemColourBrush(COLOR_BTNFACE));
     return CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, left, top,
                            width, height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                            GetModuleHandleW(nullptr), nullptr);

@@ -11,6 +11,7 @@
 #include "win32/picture_box.h"
 #include "win32/resource_ids.h"
 #include "win32/wide_text.h"
+#include "win32/window_class.h"
 
 namespace lantu::win32 {
 namespace {
@@ -53,21 +54,9 @@ Win32RecommendationPrompt::~Win32RecommendationPrompt() {
 }
 
 void Win32RecommendationPrompt::load() {
-    static const bool registered = [] {
-        WNDCLASSEXW c{};
-        c.cbSize = sizeof c;
-        c.lpfnWndProc = windowProcedure;
-        c.hInstance = GetModuleHandleW(nullptr);
-        c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        c.lpszClassName = kClassName;
-        return RegisterClassExW(&c) != 0;
-    }();
-    (void)registered;
+    registerWindowClass(kClassName, windowProcedure, systemColourBrush(COLOR_BTNFACE));
     if (font_ == nullptr) {
-        font_ = CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                            DEFAULT_PITCH | FF_DONTCARE, L"宋体");
+        font_ = createViewerFont();
     }
     window_ =
         CreateWindowExW(0, kClassName, widen("是否载入推荐课程？").c_str(), kStyle, kLeft, kTop,
