@@ -25,9 +25,11 @@ std::wstring builtinAddress(const BuiltinText& text) {
 // Every address each browser was about to navigate to, in order.
 class BrowsersTest : public Win32ViewerTest {
 protected:
-    BrowsersTest() {
+    void SetUp() override {
         connectHandlers(win32);
         for (Control browser : {超文本浏览框1, 超文本浏览框2}) {
+            ASSERT_NE(BrowserHost::of(window(browser)), nullptr)
+                << "the system's web browser control could not be made";
             host(browser).beforeNavigate = [this, browser](const std::wstring& address) {
                 asked[browser].push_back(address);
             };
@@ -61,12 +63,14 @@ TEST_F(BrowsersTest, ANavigationReachesTheServerItNames) {
 }
 
 // A control that never gets a document (no page engine, a refused address)
-// holds a page write up for a bounded time only.
+// holds a page write up for a bounded time only. The bound leaves room for the
+// control's own stalls under Wine: each navigation there can spend 10 s trying
+// to start the COM service before it gives up on the page engine.
 TEST_F(BrowsersTest, APageWriteAfterAFailedNavigationEndsWithinItsDeadline) {
     win32.viewer().browsers.navigate(超文本浏览框1, "http://127.0.0.1:9/");
     const ULONGLONG start = GetTickCount64();
     writePlayerPage(win32.viewer(), gbk("<p>页</p>"));
-    EXPECT_LT(GetTickCount64() - start, 10'000u);
+    EXPECT_LT(GetTickCount64() - start, 30'000u);
     EXPECT_EQ(asked[超文本浏览框1].back(), L"about:blank");
     EXPECT_EQ(state.currentPlayerPage, gbk("<p>页</p>"));
 }
