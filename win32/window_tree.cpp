@@ -23,7 +23,7 @@ Win32WindowTree::Win32WindowTree(std::function<HWND(Control)> windowOf,
                                  std::vector<HookRecord>& hookTable)
     : windowOf_(std::move(windowOf)), hookTable_(hookTable) {
     hookedTree = this;
-    hook_ = SetWindowsHookExW(WH_CALLWNDPROCRET, creationFinished, nullptr, GetCurrentThreadId());
+    hook_ = SetWindowsHookExW(WH_CBT, windowCreated, nullptr, GetCurrentThreadId());
 }
 
 Win32WindowTree::~Win32WindowTree() {
@@ -68,22 +68,26 @@ LRESULT CALLBACK Win32WindowTree::suppressingProcedure(HWND hwnd, UINT message, 
     }
 }
 
-LRESULT CALLBACK Win32WindowTree::creationFinished(int code, WPARAM wParam, LPARAM lParam) {
-    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-    if (code == HC_ACTION && call->message == WM_CREATE && call->lResult != -1 &&
-        hookedTree != nullptr) {
-        hookedTree->coverIfBelowCovered(call->hwnd);
+// A computer-based-training hook runs only on a few events such as a window's
+// creation, where a hook on every message would tax each message the viewer
+// sends (under Wine each one costs a round trip to the server, which made a
+// large catalog tree take seconds to fill).
+LRESULT CALLBACK Win32WindowTree::windowCreated(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND && hookedTree != nullptr) {
+        const CREATESTRUCTW& creation = *reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs;
+        hookedTree->coverIfBelowCovered(reinterpret_cast<HWND>(wParam), creation);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// A new window may take the handle of a destroyed one that still has its
-// record; it is covered all the same.
-void Win32WindowTree::coverIfBelowCovered(HWND created) {
-    if ((GetWindowLongW(created, GWL_STYLE) & WS_CHILD) == 0) {
+// Covered before the window's own procedure sees its first message. A new
+// window may take the handle of a destroyed one that still has its record,
+// and a creation may still fail; it is covered all the same.
+void Win32WindowTree::coverIfBelowCovered(HWND created, const CREATESTRUCTW& creation) {
+    if ((creation.style & WS_CHILD) == 0) {
         return;
     }
-    const auto record = findHook(hookTable_, GetParent(created));
+    const auto record = findHook(hookTable_, creation.hwndParent);
     if (!record) {
         return;
     }

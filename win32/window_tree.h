@@ -13,7 +13,7 @@ namespace lantu::win32 {
 // The windows below a browser, and the subclassing that keeps right-button
 // presses and releases from the windows it covers. A window created later
 // below a covered one (the browser makes its page windows as it goes) is
-// covered as soon as its creation has finished.
+// covered as it is created.
 class Win32WindowTree : public WindowTree {
 public:
     Win32WindowTree(std::function<HWND(Control)> windowOf, std::vector<HookRecord>& hookTable);
@@ -28,8 +28,8 @@ public:
 private:
     static LRESULT CALLBACK suppressingProcedure(HWND hwnd, UINT message, WPARAM wParam,
                                                  LPARAM lParam, UINT_PTR, DWORD_PTR tree);
-    static LRESULT CALLBACK creationFinished(int code, WPARAM wParam, LPARAM lParam);
-    void coverIfBelowCovered(HWND created);
+    static LRESULT CALLBACK windowCreated(int code, WPARAM wParam, LPARAM lParam);
+    void coverIfBelowCovered(HWND created, const CREATESTRUCTW& creation);
 
     std::function<HWND(Control)> windowOf_;
     std::vector<HookRecord>& hookTable_;
