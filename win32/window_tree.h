@@ -13,7 +13,7 @@ namespace lantu::win32 {
 // The windows below a browser, and the subclassing that keeps right-button
 // presses and releases from the windows it covers. A window created later
 // below a covered one (the browser makes its page windows as it goes) is
-// covered as it is created.
+// covered as soon as its creation has finished.
 class Win32WindowTree : public WindowTree {
 public:
     Win32WindowTree(std::function<HWND(Control)> windowOf, std::vector<HookRecord>& hookTable);
@@ -28,12 +28,18 @@ public:
 private:
     static LRESULT CALLBACK suppressingProcedure(HWND hwnd, UINT message, WPARAM wParam,
                                                  LPARAM lParam, UINT_PTR, DWORD_PTR tree);
-    static LRESULT CALLBACK windowCreated(int code, WPARAM wParam, LPARAM lParam);
-    void coverIfBelowCovered(HWND created, const CREATESTRUCTW& creation);
+    static LRESULT CALLBACK creationStarted(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK creationFinished(int code, WPARAM wParam, LPARAM lParam);
+    void watchCreation(HWND created, const CREATESTRUCTW& creation);
+    void stopWatching(HWND window);
+    bool isBeingCreated(HWND window) const;
+    void coverIfBelowCovered(HWND created);
 
     std::function<HWND(Control)> windowOf_;
     std::vector<HookRecord>& hookTable_;
-    HHOOK hook_ = nullptr;
+    HHOOK creationHook_ = nullptr;
+    HHOOK finishHook_ = nullptr;      // only while a watched window is being created
+    std::vector<HWND> beingCreated_;  // watched windows whose WM_CREATE has not returned
 };
 
 }  // namespace lantu::win32
