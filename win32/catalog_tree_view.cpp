@@ -1,5 +1,7 @@
 #include "win32/catalog_tree_view.h"
 
+#include <string>
+
 #include "base/text_codec.h"
 #include "win32/picture.h"
 #include "win32/resource_ids.h"
@@ -60,7 +62,10 @@ HTREEITEM CatalogTreeView::insertItem(int item, HTREEITEM parent) {
     insert.hInsertAfter = TVI_LAST;
     TVITEMW& t = insert.item;
     t.mask = TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE;
-    t.pszText = LPSTR_TEXTCALLBACKW;
+    // The text goes in with the item: a text asked for by callback is asked
+    // for again, one notice per item, each time the tree view lays itself out.
+    std::wstring text = widen(gbkToUtf8Lossy(tree_.itemText(item)));
+    t.pszText = text.data();
     t.lParam = item;
     t.cChildren = tree_.itemHasChildren(item) ? 1 : 0;
     t.iImage = tree_.itemImage(item);
@@ -102,14 +107,6 @@ HTREEITEM CatalogTreeView::itemHandle(int item) {
 
 LRESULT CatalogTreeView::notify(const NMHDR& header) {
     switch (header.code) {
-        case TVN_GETDISPINFOW: {
-            auto& info = const_cast<NMTVDISPINFOW&>(reinterpret_cast<const NMTVDISPINFOW&>(header));
-            if ((info.item.mask & TVIF_TEXT) != 0) {
-                shownText_ = widen(gbkToUtf8Lossy(tree_.itemText(itemOf(info.item))));
-                info.item.pszText = shownText_.data();
-            }
-            return 0;
-        }
         case TVN_ITEMEXPANDINGW: {
             const auto& change = reinterpret_cast<const NMTREEVIEWW&>(header);
             if ((change.action & TVE_EXPAND) != 0) {

@@ -5,7 +5,6 @@
 #include <commctrl.h>
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "catalog/catalog_tree.h"
@@ -15,8 +14,7 @@ namespace lantu::win32 {
 // 树型框1 or 树型框2: a tree view that shows a CatalogTree lazily, follows its
 // changes and writes the user's selecting and expanding back into it. Only
 // the top level is inserted at once; a chapter's items are inserted when it
-// first expands, and every text is asked for when it is drawn, so a catalog
-// of a million lessons shows at once.
+// first expands, so a catalog of a million lessons shows at once.
 class CatalogTreeView : private CatalogTree::Observer {
 public:
     CatalogTreeView(HWND treeView, CatalogTree& tree);
@@ -50,7 +48,6 @@ private:
     HWND hwnd_;
     CatalogTree& tree_;
     std::vector<HTREEITEM> handles_;  // by item index; null until inserted
-    std::wstring shownText_;          // the text last handed to the tree view
     bool followingTree_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include "viewer/context_menu.h"
 
 namespace lantu::win32 {
@@ -10,7 +12,7 @@ namespace {
 
 constexpr UINT_PTR kSubclassId = 0x4C54;  // one subclass per window, whoever installs it
 
-// The tree whose hook runs on this thread; one viewer per GUI thread.
+// The tree whose hooks run on this thread; one viewer per GUI thread.
 thread_local Win32WindowTree* hookedTree = nullptr;
 
 HWND hwndOf(WindowHandle window) {
@@ -23,11 +25,14 @@ Win32WindowTree::Win32WindowTree(std::function<HWND(Control)> windowOf,
                                  std::vector<HookRecord>& hookTable)
     : windowOf_(std::move(windowOf)), hookTable_(hookTable) {
     hookedTree = this;
-    hook_ = SetWindowsHookExW(WH_CALLWNDPROCRET, creationFinished, nullptr, GetCurrentThreadId());
+    creationHook_ = SetWindowsHookExW(WH_CBT, creationStarted, nullptr, GetCurrentThreadId());
 }
 
 Win32WindowTree::~Win32WindowTree() {
-    UnhookWindowsHookEx(hook_);
+    UnhookWindowsHookEx(creationHook_);
+    if (finishHook_ != nullptr) {
+        UnhookWindowsHookEx(finishHook_);
+    }
     hookedTree = nullptr;
     for (const HookRecord& record : hookTable_) {
         RemoveWindowSubclass(hwndOf(record.window), suppressingProcedure, kSubclassId);
@@ -68,21 +73,65 @@ LRESULT CALLBACK Win32WindowTree::suppressingProcedure(HWND hwnd, UINT message, 
     }
 }
 
-LRESULT CALLBACK Win32WindowTree::creationFinished(int code, WPARAM wParam, LPARAM lParam) {
-    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-    if (code == HC_ACTION && call->message == WM_CREATE && call->lResult != -1 &&
-        hookedTree != nullptr) {
-        hookedTree->coverIfBelowCovered(call->hwnd);
+// A window is covered once its creation has finished, after its own
+// procedure may have replaced itself. A hook on every message returning would
+// see that moment, but it taxes each message the viewer sends (under Wine
+// each one costs round trips to the server: a large catalog tree took seconds
+// to fill), so that hook is only in place while a window below a covered one
+// is being created, which a hook on creations tells.
+LRESULT CALLBACK Win32WindowTree::creationStarted(int code, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = CallNextHookEx(nullptr, code, wParam, lParam);
+    if (hookedTree != nullptr && code == HCBT_CREATEWND) {
+        const CREATESTRUCTW& creation = *reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs;
+        hookedTree->watchCreation(reinterpret_cast<HWND>(wParam), creation);
+    } else if (hookedTree != nullptr && code == HCBT_DESTROYWND) {
+        hookedTree->stopWatching(reinterpret_cast<HWND>(wParam));
     }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
+    return result;
+}
+
+LRESULT CALLBACK Win32WindowTree::creationFinished(int code, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = CallNextHookEx(nullptr, code, wParam, lParam);
+    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (hookedTree != nullptr && code == HC_ACTION && call->message == WM_CREATE &&
+        hookedTree->isBeingCreated(call->hwnd)) {
+        hookedTree->stopWatching(call->hwnd);
+        if (call->lResult != -1) {
+            hookedTree->coverIfBelowCovered(call->hwnd);
+        }
+    }
+    return result;
+}
+
+// A window made while its parent is still being created is watched too: its
+// parent may turn out covered, and then covers it along with itself.
+void Win32WindowTree::watchCreation(HWND created, const CREATESTRUCTW& creation) {
+    if ((creation.style & WS_CHILD) == 0 ||
+        (!findHook(hookTable_, creation.hwndParent) && !isBeingCreated(creation.hwndParent))) {
+        return;
+    }
+    beingCreated_.push_back(created);
+    if (finishHook_ == nullptr) {
+        finishHook_ =
+            SetWindowsHookExW(WH_CALLWNDPROCRET, creationFinished, nullptr, GetCurrentThreadId());
+    }
+}
+
+void Win32WindowTree::stopWatching(HWND window) {
+    std::erase(beingCreated_, window);
+    if (beingCreated_.empty() && finishHook_ != nullptr) {
+        UnhookWindowsHookEx(finishHook_);
+        finishHook_ = nullptr;
+    }
+}
+
+bool Win32WindowTree::isBeingCreated(HWND window) const {
+    return std::find(beingCreated_.begin(), beingCreated_.end(), window) != beingCreated_.end();
 }
 
 // A new window may take the handle of a destroyed one that still has its
 // record; it is covered all the same.
 void Win32WindowTree::coverIfBelowCovered(HWND created) {
-    if ((GetWindowLongW(created, GWL_STYLE) & WS_CHILD) == 0) {
-        return;
-    }
     const auto record = findHook(hookTable_, GetParent(created));
     if (!record) {
         return;

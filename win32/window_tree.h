@@ -28,12 +28,18 @@ public:
 private:
     static LRESULT CALLBACK suppressingProcedure(HWND hwnd, UINT message, WPARAM wParam,
                                                  LPARAM lParam, UINT_PTR, DWORD_PTR tree);
+    static LRESULT CALLBACK creationStarted(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK creationFinished(int code, WPARAM wParam, LPARAM lParam);
+    void watchCreation(HWND created, const CREATESTRUCTW& creation);
+    void stopWatching(HWND window);
+    bool isBeingCreated(HWND window) const;
     void coverIfBelowCovered(HWND created);
 
     std::function<HWND(Control)> windowOf_;
     std::vector<HookRecord>& hookTable_;
-    HHOOK hook_ = nullptr;
+    HHOOK creationHook_ = nullptr;
+    HHOOK finishHook_ = nullptr;      // only while a watched window is being created
+    std::vector<HWND> beingCreated_;  // watched windows whose WM_CREATE has not returned
 };
 
 }  // namespace lantu::win32

@@ -158,6 +158,13 @@ TEST_F(DroppedCatalog, AMillionLessonsShowAsTheirChaptersAtOnce) {
     EXPECT_EQ(TreeView_GetCount(window(树型框1)), 50'000u + 20u);
     const HTREEITEM last = TreeView_GetLastVisible(window(树型框1));
     EXPECT_EQ(shownItem(window(树型框1), last).text, L"chapter 49999");
+
+    // Choosing the very last lesson by index opens its chapter to show it.
+    catalogTree.setCurrentItem(1'049'999);
+    const HTREEITEM chosen = TreeView_GetSelection(window(树型框1));
+    EXPECT_EQ(shownItem(window(树型框1), chosen).text, L"lesson 19");
+    EXPECT_TRUE(shownItem(window(树型框1), TreeView_GetParent(window(树型框1), chosen)).expanded);
+    EXPECT_EQ(TreeView_GetCount(window(树型框1)), 50'000u + 20u + 20u);
 }
 
 }  // namespace
