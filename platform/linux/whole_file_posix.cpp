@@ -100,4 +100,24 @@ WholeFile readWholeFile(const std::string& path, std::uintmax_t largest) {
     return whole;
 }
 
+std::error_code writeWholeFile(const std::string& path, std::string_view bytes) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return lastError();
+    }
+    std::error_code error;
+    for (std::size_t done = 0; done < bytes.size() && !error;) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno != EINTR) {
+            error = lastError();
+        }
+        done += n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+    // A full disk may show itself only when the file is closed.
+    if (close(fd) != 0 && !error) {
+        error = lastError();
+    }
+    return error;
+}
+
 }  // namespace lantu

@@ -14,7 +14,7 @@
 namespace lantu {
 namespace {
 
-// One _read moves at most an int's worth of bytes.
+// One _read or _write moves at most an int's worth of bytes.
 constexpr std::size_t kLargestRead = 1u << 30;
 
 // The path is UTF-8 on every platform; the system's narrow code page cannot
@@ -103,6 +103,32 @@ WholeFile readWholeFile(const std::string& path, std::uintmax_t largest) {
         return {{}, std::make_error_code(std::errc::not_enough_memory)};
     }
     return whole;
+}
+
+std::error_code writeWholeFile(const std::string& path, std::string_view bytes) {
+    const std::wstring wide = widePath(path);
+    if (wide.empty()) {
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    }
+    const int fd =
+        _wopen(wide.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (fd < 0) {
+        return lastError();
+    }
+    std::error_code error;
+    for (std::size_t done = 0; done < bytes.size() && !error;) {
+        const int n = _write(fd, bytes.data() + done,
+                             static_cast<unsigned>(std::min(bytes.size() - done, kLargestRead)));
+        if (n < 0) {
+            error = lastError();
+        }
+        done += n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+    // A full disk may show itself only when the file is closed.
+    if (_close(fd) != 0 && !error) {
+        error = lastError();
+    }
+    return error;
 }
 
 }  // namespace lantu

@@ -60,5 +60,24 @@ TEST_F(WholeFileTest, GivesTheReasonInsteadOfBytes) {
     EXPECT_TRUE(readWholeFile((dir / "folder.lt").string()).error);
 }
 
+// The path is UTF-8 everywhere: a Chinese name must reach the system intact,
+// which on Windows takes the wide file functions.
+TEST_F(WholeFileTest, WritesWhatItIsGivenUnderAnyName) {
+    const fs::path path = dir / u8"课程 目录.lt";
+    const std::u8string u8name = path.u8string();
+    const std::string name(u8name.begin(), u8name.end());
+    const Bytes bytes = testing::randomBytes(random, (1 << 20) + 5);
+    ASSERT_FALSE(writeWholeFile(name, bytes));
+    EXPECT_TRUE(readWholeFile(name).bytes == bytes);
+    // What was there before is replaced, not overwritten from the start.
+    EXPECT_FALSE(writeWholeFile(name, "short"));
+    EXPECT_EQ(fs::file_size(path), 5u);
+
+    EXPECT_EQ(writeWholeFile((dir / "missing" / "f.lt").string(), "x"),
+              std::errc::no_such_file_or_directory);
+    fs::create_directory(dir / "folder.lt");
+    EXPECT_TRUE(writeWholeFile((dir / "folder.lt").string(), "x"));
+}
+
 }  // namespace
 }  // namespace lantu

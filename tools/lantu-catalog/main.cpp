@@ -1,9 +1,11 @@
 // lantu-catalog: the publishers' tool for 澜途视频 catalog files.
 #include <algorithm>
 #include <iostream>
-#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/command_line.h"
 #include "tools/lantu-catalog/commands.h"
 #include "tools/lantu-catalog/tool_error.h"
 
@@ -61,12 +63,12 @@ void printHelp(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::span<char*> all(argv, static_cast<std::size_t>(argc));
-    if (argc < 2) {
+    const std::vector<std::string> all = lantu::commandLineArguments(argc, argv);
+    if (all.empty()) {
         printHelp(std::cerr);
         return 1;
     }
-    std::string_view name = all[1];
+    const std::string_view name = all[0];
     if (name == "--help" || name == "-h" || name == "help") {
         printHelp(std::cout);
         return 0;
@@ -82,7 +84,7 @@ int main(int argc, char** argv) {
                   << "\" (see lantu-catalog --help)\n";
         return 1;
     }
-    Arguments args(all.begin() + 2, all.end());
+    Arguments args(all.begin() + 1, all.end());
     if (args.size() != command->argumentCount &&
         args.size() != command->argumentCount + command->optionalArgumentCount) {
         std::cerr << "usage: lantu-catalog " << command->name << " " << command->arguments << "\n";
