@@ -92,14 +92,37 @@ constexpr SpTables makeSpTables() {
 
 constexpr SpTables kSp = makeSpTables();
 
+// Boxes 1 and 3, 5 and 7, 2 and 4, 6 and 8 read neighbouring bytes of the
+// same word, so each pair shares one table indexed by those two bytes with
+// their top two bits cleared: four look-ups a round instead of eight, for
+// tables of 256 KiB of which a quarter is ever read. Made on first use.
+struct PairTables {
+    static constexpr int kHigh[4] = {0, 4, 1, 5};
+    static constexpr int kLow[4] = {2, 6, 3, 7};
+    std::array<std::array<uint32_t, 1 << 14>, 4> pairs;
+
+    PairTables() {
+        for (int pair = 0; pair < 4; ++pair) {
+            for (int bits = 0; bits < (1 << 14); ++bits) {
+                pairs[pair][bits] = kSp[kHigh[pair]][(bits >> 8) & 63] | kSp[kLow[pair]][bits & 63];
+            }
+        }
+    }
+};
+
+const PairTables& pairTables() {
+    static const PairTables tables;
+    return tables;
+}
+
 // The round function and the permutations are inlined by force: left as
 // calls, they cost a fifth of the speed and the overlap between the blocks.
-[[gnu::always_inline]] inline uint32_t feistel(uint32_t half, const uint32_t* roundKey) {
-    uint32_t odd = std::rotr(half, 4) ^ roundKey[0];
-    uint32_t even = half ^ roundKey[1];
-    return kSp[0][(odd >> 24) & 63] | kSp[2][(odd >> 16) & 63] | kSp[4][(odd >> 8) & 63] |
-           kSp[6][odd & 63] | kSp[1][(even >> 24) & 63] | kSp[3][(even >> 16) & 63] |
-           kSp[5][(even >> 8) & 63] | kSp[7][even & 63];
+[[gnu::always_inline]] inline uint32_t feistel(const PairTables& t, uint32_t half,
+                                               const uint32_t* roundKey) {
+    uint32_t odd = (std::rotr(half, 4) ^ roundKey[0]) & 0x3f3f3f3f;
+    uint32_t even = (half ^ roundKey[1]) & 0x3f3f3f3f;
+    return t.pairs[0][odd >> 16] | t.pairs[1][odd & 0xffff] | t.pairs[2][even >> 16] |
+           t.pairs[3][even & 0xffff];
 }
 
 // Exchanges the bits of `a` selected by `mask` << `shift` with the bits of `b`
@@ -156,19 +179,19 @@ void storeBigEndian(uint32_t v, unsigned char* p) {
 // Several independent blocks go through the rounds side by side, so that the
 // table look-ups of one block overlap with those of the others.
 template <std::size_t... Lane>
-void desLanes(const uint32_t* keys, const unsigned char* in, unsigned char* out,
-              std::index_sequence<Lane...>) {
+void desLanes(const PairTables& t, const uint32_t* keys, const unsigned char* in,
+              unsigned char* out, std::index_sequence<Lane...>) {
     uint32_t left[sizeof...(Lane)];
     uint32_t right[sizeof...(Lane)];
     (initialPermutation(in + 8 * Lane, left[Lane], right[Lane]), ...);
     for (int round = 0; round < 16; round += 2, keys += 4) {
-        ((left[Lane] ^= feistel(right[Lane], keys)), ...);
-        ((right[Lane] ^= feistel(left[Lane], keys + 2)), ...);
+        ((left[Lane] ^= feistel(t, right[Lane], keys)), ...);
+        ((right[Lane] ^= feistel(t, left[Lane], keys + 2)), ...);
     }
     (finalPermutation(left[Lane], right[Lane], out + 8 * Lane), ...);
 }
 
-constexpr std::size_t kLanes = 4;
+constexpr std::size_t kLanes = 6;
 
 }  // namespace
 
@@ -207,13 +230,14 @@ DesKeySchedule desKeySchedule(const std::array<std::uint8_t, 8>& key, DesDirecti
 
 void desBlocks(const DesKeySchedule& schedule, const unsigned char* in, unsigned char* out,
                std::size_t blocks) {
+    const PairTables& t = pairTables();
     const uint32_t* keys = schedule.words.data();
     std::size_t block = 0;
     for (; block + kLanes <= blocks; block += kLanes) {
-        desLanes(keys, in + 8 * block, out + 8 * block, std::make_index_sequence<kLanes>());
+        desLanes(t, keys, in + 8 * block, out + 8 * block, std::make_index_sequence<kLanes>());
     }
     for (; block < blocks; ++block) {
-        desLanes(keys, in + 8 * block, out + 8 * block, std::make_index_sequence<1>());
+        desLanes(t, keys, in + 8 * block, out + 8 * block, std::make_index_sequence<1>());
     }
 }
 
