@@ -191,7 +191,7 @@ void desLanes(const PairTables& t, const uint32_t* keys, const unsigned char* in
     (finalPermutation(left[Lane], right[Lane], out + 8 * Lane), ...);
 }
 
-constexpr std::size_t kLanes = 6;
+constexpr std::size_t kLanes = 8;
 
 }  // namespace
 
