@@ -2,32 +2,27 @@
 
 #include <commctrl.h>
 #include <ole2.h>
-#include <shellapi.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "base/command_line.h"
 #include "catalog/catalog_tree.h"
 #include "viewer/catalog_loading.h"
 #include "viewer/exit_cleanup.h"
 #include "viewer/main_window_events.h"
 #include "win32/browser_host.h"
 #include "win32/event_wiring.h"
-#include "win32/wide_text.h"
 #include "win32/win32_viewer.h"
 
 namespace {
 
 // `lantu.exe CATALOG`, as the file association starts it: the catalog to open.
 std::optional<std::string> catalogArgument() {
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::optional<std::string> catalog;
-    if (arguments != nullptr && count >= 2) {
-        catalog = lantu::win32::narrow(arguments[1]);
-    }
-    LocalFree(arguments);
-    return catalog;
+    const std::vector<std::string> arguments = lantu::commandLineArguments(__argc, __argv);
+    return arguments.empty() ? std::nullopt : std::optional<std::string>(arguments.front());
 }
 
 int runMessageLoop() {
