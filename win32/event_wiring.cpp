@@ -12,6 +12,7 @@
 #include "viewer/path_box_colour.h"
 #include "viewer/play_request.h"
 #include "viewer/ticker.h"
+#include "win32/picture.h"
 #include "win32/picture_box.h"
 #include "win32/resource_ids.h"
 #include "win32/wide_text.h"
@@ -25,8 +26,8 @@ using enum Control;
 const Font kPathBoxHintFont{"宋体", 0, 13, true};
 
 void showPictures(MainWindowView& view) {
-    setPicture(view.window(图片框_旺旺), Picture(pictureResource(LANTU_PICTURE_WANGWANG)));
-    setPicture(view.window(图片框_QQ), Picture(pictureResource(LANTU_PICTURE_QQ)));
+    setPicture(view.window(图片框_旺旺), pictureResource(LANTU_PICTURE_WANGWANG));
+    setPicture(view.window(图片框_QQ), pictureResource(LANTU_PICTURE_QQ));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "viewer/ports.h"
+#include "win32/dpi_scale.h"
 
 namespace lantu {
 struct Viewer;
@@ -30,12 +31,15 @@ public:
 private:
     static LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
+    void makeFont();
+    void changeScale(DpiScale scale, const RECT& suggested);
     void clicked(int id);
 
     HWND owner_;
     Viewer* viewer_ = nullptr;
     HWND window_ = nullptr;
-    HFONT font_ = nullptr;
+    DpiScale scale_;
+    HFONT font_ = nullptr;  // the viewer's font at scale_
 };
 
 }  // namespace lantu::win32
