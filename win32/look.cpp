@@ -30,24 +30,22 @@ bool redrawsFrame(UINT message) {
     }
 }
 
-void drawFrame(HWND window, HDC dc) {
+void drawFrame(HWND window) {
     RECT r{};
     GetWindowRect(window, &r);
     OffsetRect(&r, -r.left, -r.top);
+    HDC dc = GetWindowDC(window);
     HBRUSH brush = CreateSolidBrush(kFlatFrameColour);
     FrameRect(dc, &r, brush);
     DeleteObject(brush);
+    ReleaseDC(window, dc);
 }
 
 LRESULT CALLBACK frameProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                 DWORD_PTR) {
     const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-    if (message == WM_PRINT && (lParam & PRF_NONCLIENT) != 0) {
-        drawFrame(hwnd, reinterpret_cast<HDC>(wParam));
-    } else if (redrawsFrame(message) && IsWindowVisible(hwnd)) {
-        HDC dc = GetWindowDC(hwnd);
-        drawFrame(hwnd, dc);
-        ReleaseDC(hwnd, dc);
+    if (redrawsFrame(message) && IsWindowVisible(hwnd)) {
+        drawFrame(hwnd);
     }
     return result;
 }
