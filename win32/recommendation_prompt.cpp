@@ -2,54 +2,54 @@
 
 #include <commctrl.h>
 
-#include <vector>
-
-#include "texts/builtin_texts.h"
-#include "viewer/catalog_loading.h"
-#include "viewer/viewer.h"
+#include "base/utf16.h"
+#include "viewer/prompt_design.h"
 #include "win32/dpi_scale.h"
 #include "win32/look.h"
 #include "win32/picture.h"
 #include "win32/picture_box.h"
 #include "win32/resource_ids.h"
 #include "win32/scaled_font.h"
-#include "win32/wide_text.h"
 #include "win32/window_class.h"
 
 namespace lantu::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"LantuRecommendationPrompt";
-constexpr int kLeft = 50, kTop = 50, kWidth = 737, kHeight = 381;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-
-struct Button {
-    int id;
-    int left, width;
-    const char* caption;
-    void (*onClick)(Viewer&);
-};
-
-const Button kButtons[] = {
-    {3, 11, 229, "暂不载入（我需要手动载入高级课程）", [](Viewer& v) { OnNotNowClicked(v); }},
-    {1, 271, 213, "载入淘宝大学付费课程（免费观看）",
-     [](Viewer& v) { OnLoadRecommendedClicked(v, builtin::recommendedCatalogAddress1()); }},
-    {2, 514, 204, "载入淘宝开店基础课程（可试看）",
-     [](Viewer& v) { OnLoadRecommendedClicked(v, builtin::recommendedCatalogAddress2()); }},
-};
-constexpr int kBannerId = 10, kEditId = 11, kFirstLabelId = 12;
+// Control ids are the design rows' indexes from here on.
+constexpr int kFirstControlId = 10;
 
 RECT designPlace(int left, int top, int width, int height) {
     return {left, top, left + width, top + height};
 }
 
-HWND place(HWND window, const wchar_t* className, const char* text, DWORD style, int id,
-           const RECT& design, DpiScale scale) {
-    const RECT r = scale.toPhysical(design);
+HWND place(HWND window, const PromptControlDesign& d, const wchar_t* className, DWORD style,
+           DpiScale scale) {
+    const int id = kFirstControlId + static_cast<int>(d.id);
+    const RECT r = scale.toPhysical(designPlace(d.left, d.top, d.width, d.height));
     return CreateWindowExW(
-        0, className, widen(text).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, r.left,
-        r.top, r.right - r.left, r.bottom - r.top, window,
+        0, className, widen(d.text).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
+        r.left, r.top, r.right - r.left, r.bottom - r.top, window,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+}
+
+HWND createControl(HWND window, const PromptControlDesign& d, DpiScale scale) {
+    switch (d.kind) {
+        case ControlKind::PictureBox: {
+            HWND banner =
+                createPictureBox(window, kFirstControlId + static_cast<int>(d.id),
+                                 scale.toPhysical(designPlace(d.left, d.top, d.width, d.height)));
+            setPicture(banner, pictureResource(LANTU_PICTURE_BANNER));
+            return banner;
+        }
+        case ControlKind::EditBox:
+            return place(window, d, WC_EDITW, ES_AUTOHSCROLL, scale);
+        case ControlKind::Button:
+            return place(window, d, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, scale);
+        default:
+            return place(window, d, WC_STATICW, SS_NOPREFIX, scale);
+    }
 }
 
 // Every control keeps its place in design pixels at the window's new scale.
@@ -72,13 +72,14 @@ Win32RecommendationPrompt::~Win32RecommendationPrompt() {
 // Made at its owner's scale, the window then takes the scale of its own monitor.
 void Win32RecommendationPrompt::load() {
     registerWindowClass(kClassName, windowProcedure, systemColourBrush(COLOR_BTNFACE));
-    const RECT design = designPlace(kLeft, kTop, kWidth, kHeight);
-    const RECT r = dpiScaleOf(owner_).toPhysical(design);
-    window_ = CreateWindowExW(0, kClassName, widen("是否载入推荐课程？").c_str(), kStyle, r.left,
-                              r.top, r.right - r.left, r.bottom - r.top, owner_, nullptr,
+    const PromptWindowDesign& design = promptWindowDesign();
+    const RECT place = designPlace(design.left, design.top, design.width, design.height);
+    const RECT r = dpiScaleOf(owner_).toPhysical(place);
+    window_ = CreateWindowExW(0, kClassName, widen(design.title).c_str(), kStyle, r.left, r.top,
+                              r.right - r.left, r.bottom - r.top, owner_, nullptr,
                               GetModuleHandleW(nullptr), this);
     scale_ = dpiScaleOf(window_);
-    placeScaled(window_, design, scale_);
+    placeScaled(window_, place, scale_);
     makeFont();
     createControls();
     applyFlatLook();
@@ -86,22 +87,8 @@ void Win32RecommendationPrompt::load() {
 }
 
 void Win32RecommendationPrompt::createControls() {
-    HWND banner =
-        createPictureBox(window_, kBannerId, scale_.toPhysical(designPlace(-2, 0, 735, 232)));
-    setPicture(banner, pictureResource(LANTU_PICTURE_BANNER));
-    std::vector<HWND> controls{banner};
-    controls.push_back(place(window_, WC_EDITW, "", ES_AUTOHSCROLL, kEditId,
-                             designPlace(-1, 231, 733, 62), scale_));
-    controls.push_back(place(window_, WC_STATICW, "是否载入推荐课程？", SS_NOPREFIX, kFirstLabelId,
-                             designPlace(8, 236, 716, 26), scale_));
-    controls.push_back(place(window_, WC_STATICW,
-                             "载入课程需要消耗一些时间，如暂不载入，稍后可手动载入！", SS_NOPREFIX,
-                             kFirstLabelId + 1, designPlace(8, 262, 716, 26), scale_));
-    for (const Button& b : kButtons) {
-        controls.push_back(place(window_, WC_BUTTONW, b.caption, WS_TABSTOP | BS_PUSHBUTTON, b.id,
-                                 designPlace(b.left, 305, b.width, 35), scale_));
-    }
-    for (HWND control : controls) {
+    for (const PromptControlDesign& d : promptDesign()) {
+        HWND control = createControl(window_, d, scale_);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
         SetWindowPos(control, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
@@ -142,10 +129,9 @@ void Win32RecommendationPrompt::destroy() {
 }
 
 void Win32RecommendationPrompt::clicked(int id) {
-    for (const Button& b : kButtons) {
-        if (b.id == id && viewer_ != nullptr) {
-            b.onClick(*viewer_);
-        }
+    const int row = id - kFirstControlId;
+    if (events_ != nullptr && row >= 0 && row < static_cast<int>(kPromptControlCount)) {
+        events_->promptButtonPressed(static_cast<PromptControl>(row));
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "base/utf16.h"
 #include "tests/win32/win32_fixture.h"
 #include "viewer/badge_image.h"
 #include "viewer/badge_placement.h"
+#include "viewer/prompt_design.h"
 #include "viewer/ticker.h"
 
 // The windows at a system DPI of 144, which the run sets before this program
@@ -74,7 +76,11 @@ TEST_F(At144Dpi, TheWindowAndEveryControlShowAtTheScaleAndReadBackAsDesigned) {
                          controls().height(d.id)}),
                   design);
         if (d.kind != ControlKind::PictureBox && d.kind != ControlKind::HtmlBrowser) {
-            EXPECT_EQ(fontHeightOf(window(d.id)), d.kind == ControlKind::TreeView ? -24 : -18);
+            // The trees' own 16 pixels, the path box's hint 13, the viewer's 12 elsewhere.
+            const int design = d.kind == ControlKind::TreeView ? 16
+                               : d.id == 编辑框_文件名         ? 13
+                                                               : 12;
+            EXPECT_EQ(fontHeightOf(window(d.id)), -physical(design));
         }
     }
 
@@ -88,17 +94,24 @@ TEST_F(At144Dpi, TheWindowAndEveryControlShowAtTheScaleAndReadBackAsDesigned) {
     EXPECT_EQ(fontHeightOf(window(编辑框_文件名)), -18);
 }
 
-TEST_F(At144Dpi, ThePromptShowsAtTheScale) {
+TEST_F(At144Dpi, ThePromptAndEachOfItsControlsShowAtTheScale) {
     win32.prompt().load();
     HWND prompt = win32.prompt().handle();
-    EXPECT_EQ(screenPlaceOf(prompt), physical(Place{50, 50, 737, 381}));
-    EXPECT_EQ(placeOf(GetDlgItem(prompt, 10)), physical(Place{-2, 0, 735, 232}));  // the banner
-    EXPECT_EQ(placeOf(GetDlgItem(prompt, 12)), physical(Place{8, 236, 716, 26}));
-    const Place buttons[] = {{11, 305, 229, 35}, {271, 305, 213, 35}, {514, 305, 204, 35}};
-    for (int k = 0; k < 3; ++k) {
-        HWND button = GetDlgItem(prompt, k == 0 ? 3 : k);
-        EXPECT_EQ(placeOf(button), physical(buttons[k])) << k;
-        EXPECT_EQ(fontHeightOf(button), -18);
+    const PromptWindowDesign& w = promptWindowDesign();
+    EXPECT_EQ(screenPlaceOf(prompt), physical(Place{w.left, w.top, w.width, w.height}));
+    for (const PromptControlDesign& d : promptDesign()) {
+        SCOPED_TRACE(std::string(d.name));
+        HWND found = nullptr;
+        for (HWND c = GetWindow(prompt, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+            if (textOf(c) == widen(d.text) &&
+                placeOf(c) == physical(Place{d.left, d.top, d.width, d.height})) {
+                found = c;
+            }
+        }
+        ASSERT_NE(found, nullptr) << "no control with its text at one and a half times its place";
+        if (d.kind != ControlKind::PictureBox) {
+            EXPECT_EQ(fontHeightOf(found), -18);
+        }
     }
 }
 

@@ -4,13 +4,13 @@
 
 #include <string_view>
 
+#include "base/utf16.h"
+#include "tests/fakes/recorded_events.h"
 #include "tests/win32/win32_fixture.h"
 #include "viewer/badge_image.h"
-#include "viewer/main_window_events.h"
 #include "win32/dpi_scale.h"
-#include "win32/event_wiring.h"
 #include "win32/look.h"
-#include "win32/wide_text.h"
+#include "win32/win32_viewer.h"
 #include "win32/window_messages.h"
 
 namespace lantu::win32::testing {
@@ -26,6 +26,11 @@ bool isComponent(const ControlDesign& d) {
 bool hasFont(const ControlDesign& d) {
     return !isComponent(d) && d.kind != ControlKind::PictureBox &&
            d.kind != ControlKind::HtmlBrowser;
+}
+
+// In pixels: the trees' own 16, the path box's hint 13, the viewer's 12 elsewhere.
+int designedFontHeight(const ControlDesign& d) {
+    return d.kind == ControlKind::TreeView ? 16 : d.id == 编辑框_文件名 ? 13 : 12;
 }
 
 LOGFONTW fontOf(HWND window) {
@@ -74,7 +79,7 @@ TEST_F(Win32ViewerTest, EveryControlIsAWindowAtItsDesignPlaceInItsContainer) {
         if (hasFont(d)) {
             const LOGFONTW font = fontOf(window(d.id));
             EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
-            EXPECT_EQ(font.lfHeight, d.kind == ControlKind::TreeView ? -16 : -12);
+            EXPECT_EQ(font.lfHeight, -designedFontHeight(d));
             EXPECT_EQ(std::wstring(font.lfFaceName),
                       d.kind == ControlKind::TreeView ? L"" : L"宋体");
         }
@@ -115,14 +120,14 @@ void clickTab(HWND tabs, int index) {
 }
 
 TEST_F(Win32ViewerTest, OnlyTheUsersChoiceOfATabIsReported) {
-    int chosen = 0;
-    win32.view().events().tabChosen = [&chosen] { ++chosen; };
+    lantu::testing::RecordedEvents recorded;
+    win32.forwardEventsTo(recorded);
     ShowWindow(mainWindow(), SW_SHOW);
 
     controls().setCurrentTab(2);
-    EXPECT_EQ(chosen, 0);
+    EXPECT_EQ(recorded.count(ControlEvent::TabChosen), 0);
     clickTab(window(选择夹1), 1);
-    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(recorded.count(ControlEvent::TabChosen), 1);
     EXPECT_EQ(controls().currentTab(), 1);
     EXPECT_TRUE(IsWindowVisible(window(编辑框_查找内容)));
     EXPECT_TRUE(IsWindowVisible(window(树型框2)));
@@ -133,7 +138,7 @@ TEST_F(Win32ViewerTest, OnlyTheUsersChoiceOfATabIsReported) {
 class WiredViewer : public Win32ViewerTest {
 protected:
     WiredViewer() {
-        connectHandlers(win32);
+        win32.forwardEventsTo(win32.dispatch());
         win32.viewer().window.show();
     }
 
@@ -208,7 +213,7 @@ TEST_F(WiredViewer, EveryLayoutRuleFollowsASizeChangeInEachArrangement) {
 }
 
 TEST_F(WiredViewer, StartUpShowsTheWindowAcceptsDropsAndPlacesTheHiddenBadge) {
-    OnMainWindowCreated(win32.viewer());
+    win32.dispatch().start();
     EXPECT_TRUE(IsWindowVisible(mainWindow()));
     EXPECT_TRUE(GetWindowLongW(mainWindow(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
     EXPECT_EQ(controls().currentTab(), 2);
@@ -373,11 +378,7 @@ TEST_F(WiredViewer, AChangeOfDpiScalesEveryControlFontAndTheBadgeAgain) {
                   (Place{scale.toPhysical(design.left), scale.toPhysical(design.top),
                          scale.toPhysical(design.width), scale.toPhysical(design.height)}));
         if (hasFont(d)) {
-            // The path box's own font from the wiring: 13 pixels.
-            const int expected = d.kind == ControlKind::TreeView ? -24
-                                 : d.id == 编辑框_文件名         ? -20
-                                                                 : -18;
-            EXPECT_EQ(fontOf(window(d.id)).lfHeight, expected);
+            EXPECT_EQ(fontOf(window(d.id)).lfHeight, -scale.toPhysical(designedFontHeight(d)));
         }
     }
     const Place badgePlace = screenPlaceOf(win32.badge().handle());
