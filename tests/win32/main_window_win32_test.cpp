@@ -396,18 +396,17 @@ TEST_F(WiredViewer, TheTickerRisesThroughItsViewportWhileThePointerIsElsewhere) 
 }
 
 // The label sits in the ticker's viewport, itself in the top-right group: its
-// colour messages still reach the settings the handlers gave it.
+// colour messages still reach the settings the handlers gave it. Printing the
+// label paints it there and then.
 TEST_F(WiredViewer, TheTickerTextIsBlueThenDarkRedOnceClicked) {
     constexpr COLORREF kBlue = RGB(0, 0, 255), kDarkRed = RGB(128, 0, 0);
     HWND label = window(标签_滚动广告);
     controls().setTop(标签_滚动广告, 0);
     controls().setCaption(标签_滚动广告, "■■■■■■ WWWW");
-    pumpFor(50);
     EXPECT_GT(pixelsOf(label).count(kBlue), 20);
     EXPECT_EQ(pixelsOf(label).count(kDarkRed), 0);
 
     SendMessageW(label, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
-    pumpFor(50);
     EXPECT_GT(pixelsOf(label).count(kDarkRed), 20);
     EXPECT_EQ(pixelsOf(label).count(kBlue), 0);
 }
@@ -416,7 +415,8 @@ TEST_F(WiredViewer, TheFlatLookFramesButtonsAndEditBoxesInItsBlue) {
     win32.viewer().window.applyFlatLook();
     HWND later = CreateWindowExW(0, L"Button", L"later", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 300,
                                  300, 80, 30, mainWindow(), nullptr, nullptr, nullptr);
-    pumpFor(50);
+    RedrawWindow(mainWindow(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     for (HWND framed : {window(按钮_打开文件), window(编辑框_文件名), later}) {
         SCOPED_TRACE(textOf(framed));
         const Place place = screenPlaceOf(framed);
