@@ -1,7 +1,5 @@
 #include "win32/picture_box.h"
 
-#include <memory>
-
 #include "win32/control_subclasses.h"
 #include "win32/dpi_scale.h"
 #include "win32/picture.h"
