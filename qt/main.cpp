@@ -13,6 +13,7 @@
 #include "qt/look.h"
 #include "qt/named_files.h"
 #include "qt/qt_viewer.h"
+#include "qt/renderer_processes.h"
 #include "viewer/exit_cleanup.h"
 #include "viewer/main_window_events.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     qt::allowBrowserEngineAsRoot();
+    qt::shareOneRendererProcess();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Qt is given no argument: the command line is the viewer's alone.
     int toolkitArgc = 1;
