@@ -2,19 +2,21 @@
 #include <map>
 
 #include "base/text_codec.h"
+#include "base/utf16.h"
+#include "tests/fakes/recorded_events.h"
 #include "tests/support/loopback_server.h"
 #include "tests/win32/win32_fixture.h"
 #include "texts/builtin_texts.h"
 #include "viewer/context_menu.h"
-#include "viewer/main_window_events.h"
 #include "viewer/player_page.h"
 #include "win32/browser_host.h"
-#include "win32/event_wiring.h"
 #include "win32/waiting.h"
-#include "win32/wide_text.h"
+#include "win32/win32_viewer.h"
 
 namespace lantu::win32::testing {
 namespace {
+
+using lantu::testing::RecordedEvents;
 
 using enum Control;
 
@@ -26,7 +28,7 @@ std::wstring builtinAddress(const BuiltinText& text) {
 class BrowsersTest : public Win32ViewerTest {
 protected:
     void SetUp() override {
-        connectHandlers(win32);
+        win32.forwardEventsTo(win32.dispatch());
         for (Control browser : {超文本浏览框1, 超文本浏览框2}) {
             ASSERT_NE(BrowserHost::of(window(browser)), nullptr)
                 << "the system's web browser control could not be made";
@@ -42,8 +44,9 @@ protected:
 };
 
 TEST_F(BrowsersTest, StartUpAsksForBlankThenTheStartPageThenTheDownloadArea) {
-    OnMainWindowCreated(win32.viewer());
-    pumpFor(200);
+    win32.dispatch().start();
+    pumpUntil([&] { return asked[超文本浏览框1].size() >= 2 && !asked[超文本浏览框2].empty(); },
+              5000);
     const std::vector<std::wstring>& player = asked[超文本浏览框1];
     ASSERT_GE(player.size(), 2u);
     EXPECT_EQ(player[0], L"about:blank");
@@ -63,14 +66,22 @@ TEST_F(BrowsersTest, ANavigationReachesTheServerItNames) {
 }
 
 // A control that never gets a document (no page engine, a refused address)
-// holds a page write up for a bounded time only. The bound leaves room for the
-// control's own stalls under Wine: each navigation there can spend 10 s trying
-// to start the COM service before it gives up on the page engine.
+// holds a page write up for a bounded time only: 3 s of our own waiting for
+// the document. The whole write may take longer under Wine, whose control
+// spends about 10 s in each navigation to a refused address trying to start
+// the COM service; that stall lies in the navigation call, so the document's
+// wait is timed on its own.
 TEST_F(BrowsersTest, APageWriteAfterAFailedNavigationEndsWithinItsDeadline) {
-    win32.viewer().browsers.navigate(超文本浏览框1, "http://127.0.0.1:9/");
+    Browsers& browsers = win32.viewer().browsers;
+    browsers.navigate(超文本浏览框1, "http://127.0.0.1:9/");
+    browsers.navigate(超文本浏览框1, "");
     const ULONGLONG start = GetTickCount64();
+    (void)browsers.document(超文本浏览框1);
+    EXPECT_LT(GetTickCount64() - start, 3000u + 1000u);
+
+    const ULONGLONG writing = GetTickCount64();
     writePlayerPage(win32.viewer(), gbk("<p>页</p>"));
-    EXPECT_LT(GetTickCount64() - start, 30'000u);
+    EXPECT_LT(GetTickCount64() - writing, 30'000u);
     EXPECT_EQ(asked[超文本浏览框1].back(), L"about:blank");
     EXPECT_EQ(state.currentPlayerPage, gbk("<p>页</p>"));
 }
@@ -115,7 +126,7 @@ BOOL CALLBACK checkCovered(HWND window, LPARAM uncovered) {
 }
 
 TEST_F(BrowsersTest, RightClicksNeverReachTheBrowsersWindowsAndLeftClicksDo) {
-    OnMainWindowCreated(win32.viewer());
+    win32.dispatch().start();
     for (Control browser : {超文本浏览框1, 超文本浏览框2}) {
         ASSERT_TRUE(covered(state, window(browser)));
         std::pair<const SharedState*, std::vector<HWND>> uncovered{&state, {}};
@@ -141,10 +152,8 @@ TEST_F(BrowsersTest, RightClicksNeverReachTheBrowsersWindowsAndLeftClicksDo) {
 
 TEST_F(BrowsersTest, WhileAWaitRunsTimersAndPaintingGoOnAndClicksAreDropped) {
     win32.viewer().window.show();
-    int clicks = 0;
-    int ticks = 0;
-    win32.view().events().clicked = [&clicks](Control) { ++clicks; };
-    win32.view().events().timerFired = [&ticks](Control) { ++ticks; };
+    RecordedEvents recorded;
+    win32.forwardEventsTo(recorded);
     controls().setTimerPeriod(时钟_滚动公告, 50);
     HWND button = window(按钮_隐藏目录);
     runWhilePainting([button] {
@@ -152,8 +161,8 @@ TEST_F(BrowsersTest, WhileAWaitRunsTimersAndPaintingGoOnAndClicksAreDropped) {
         PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
         Sleep(600);
     });
-    EXPECT_EQ(clicks, 0);
-    EXPECT_GE(ticks, 3);
+    EXPECT_EQ(recorded.controlEvents.size(), 0u);
+    EXPECT_GE(recorded.timers.size(), 3u);
 }
 
 }  // namespace

@@ -5,13 +5,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/utf16.h"
 #include "catalog/catalog_envelope.h"
 #include "catalog/catalog_record.h"
 #include "tests/win32/message_box_watcher.h"
 #include "tests/win32/win32_fixture.h"
 #include "tools/lantu-catalog/tree_json.h"
-#include "win32/event_wiring.h"
-#include "win32/wide_text.h"
+#include "win32/win32_viewer.h"
 
 namespace lantu::win32::testing {
 namespace {
@@ -55,7 +55,7 @@ std::vector<HTREEITEM> childrenOf(HWND tree, HTREEITEM parent) {
 
 class DroppedCatalog : public Win32ViewerTest {
 protected:
-    DroppedCatalog() { connectHandlers(win32); }
+    DroppedCatalog() { win32.forwardEventsTo(win32.dispatch()); }
 
     // The demo catalog packed as a publisher packs it, under a Chinese name.
     std::filesystem::path demoCatalog() {
@@ -124,15 +124,23 @@ TEST_F(DroppedCatalog, ASearchListsItsResultsAndSaysSoInABoxOwnedByTheWindow) {
               L"第4课 商品标题怎么写");
 }
 
-TEST_F(DroppedCatalog, AFileThatIsNoCatalogIsRefusedWithTheBuiltInMessage) {
+// A file that is no catalog, and several catalogs at once (as the Qt view and
+// a command line naming several refuse them).
+TEST_F(DroppedCatalog, WhatIsNoSingleCatalogIsRefusedWithTheBuiltInMessage) {
     const std::filesystem::path text = folder.path() / L"说明.txt";
     writeFile(text, "not a catalog");
-    dropFiles(mainWindow(), {text});
-    ASSERT_EQ(boxes.seen().size(), 1u);
-    EXPECT_EQ(boxes.seen()[0].title, L"文件格式错误");
-    EXPECT_EQ(boxes.seen()[0].text,
-              L"您拖入的文件不是澜途视频课程目录文件（扩展名为 .lt），请重新选择。");
+    const std::filesystem::path catalog = demoCatalog();
+    const std::vector<std::vector<std::filesystem::path>> refused = {{text}, {catalog, catalog}};
+    for (const auto& files : refused) {
+        dropFiles(mainWindow(), files);
+    }
+    ASSERT_EQ(boxes.seen().size(), refused.size());
+    for (const MessageBoxSeen& box : boxes.seen()) {
+        EXPECT_EQ(box.title, L"文件格式错误");
+        EXPECT_EQ(box.text, L"您拖入的文件不是澜途视频课程目录文件（扩展名为 .lt），请重新选择。");
+    }
     EXPECT_EQ(textOf(window(编辑框_文件名)), widen(design(编辑框_文件名).text));
+    EXPECT_EQ(catalogTree.itemCount(), 0);
 }
 
 // Chapters of twenty lessons, a million lessons in all; the first chapter open.

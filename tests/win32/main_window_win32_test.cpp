@@ -2,10 +2,11 @@
 
 #include <commctrl.h>
 
+#include "base/utf16.h"
+#include "tests/catalog/catalog_content.h"
+#include "tests/fakes/recorded_events.h"
 #include "tests/win32/win32_fixture.h"
-#include "viewer/main_window_events.h"
-#include "win32/event_wiring.h"
-#include "win32/wide_text.h"
+#include "win32/win32_viewer.h"
 #include "win32/window_messages.h"
 
 namespace lantu::win32::testing {
@@ -69,25 +70,108 @@ void clickTab(HWND tabs, int index) {
 }
 
 TEST_F(Win32ViewerTest, OnlyTheUsersChoiceOfATabIsReported) {
-    int chosen = 0;
-    win32.view().events().tabChosen = [&chosen] { ++chosen; };
+    lantu::testing::RecordedEvents recorded;
+    win32.forwardEventsTo(recorded);
     ShowWindow(mainWindow(), SW_SHOW);
 
     controls().setCurrentTab(2);
-    EXPECT_EQ(chosen, 0);
+    EXPECT_EQ(recorded.count(ControlEvent::TabChosen), 0);
     clickTab(window(选择夹1), 1);
-    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(recorded.count(ControlEvent::TabChosen), 1);
     EXPECT_EQ(controls().currentTab(), 1);
     EXPECT_TRUE(IsWindowVisible(window(编辑框_查找内容)));
     EXPECT_TRUE(IsWindowVisible(window(树型框2)));
     EXPECT_FALSE(IsWindowVisible(window(超文本浏览框2)));
 }
 
+// Performs `event` on a control's window as the user, or the control itself,
+// would make it happen.
+void perform(HWND control, ControlEvent event) {
+    switch (event) {
+        case ControlEvent::Clicked:
+            SendMessageW(control, BM_CLICK, 0, 0);
+            break;
+        case ControlEvent::Released:
+            SendMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+            break;
+        case ControlEvent::DoubleClicked: {
+            // What the tree view tells its parent on a double-click on an item.
+            NMHDR header{control, static_cast<UINT_PTR>(GetDlgCtrlID(control)),
+                         static_cast<UINT>(NM_DBLCLK)};
+            SendMessageW(GetParent(control), WM_NOTIFY, header.idFrom,
+                         reinterpret_cast<LPARAM>(&header));
+            break;
+        }
+        case ControlEvent::SelectionMoved:
+            TreeView_SelectItem(control,
+                                TreeView_GetNextSibling(control, TreeView_GetRoot(control)));
+            break;
+        case ControlEvent::TabChosen:
+            clickTab(control, 1);
+            break;
+        case ControlEvent::KeyPressed:
+            SendMessageW(control, WM_KEYDOWN, VK_RETURN, 0);
+            break;
+    }
+}
+
+// Every event the design table lists reaches the dispatch as that control's,
+// and nothing else does: a new row needs no change here.
+TEST_F(Win32ViewerTest, EveryEventTheTableListsIsReportedForItsControl) {
+    using lantu::testing::RecordedEvents;
+    RecordedEvents recorded;
+    win32.forwardEventsTo(recorded);
+    ShowWindow(mainWindow(), SW_SHOW);
+    const std::string twoLessons =
+        lantu::testing::content({{.text = "\xD2\xBB"}, {.text = "\xB6\xFE"}});  // 一, 二
+    catalogTree.setContent(twoLessons);
+    resultsTree.setContent(twoLessons);
+    int performed = 0;
+    for (const ControlDesign& d : mainWindowDesign()) {
+        for (ControlEvent event : kEveryControlEvent) {
+            if (!d.events.has(event)) {
+                continue;
+            }
+            SCOPED_TRACE(d.name);
+            if (d.tabPage >= 0) {
+                controls().setCurrentTab(d.tabPage);
+            }
+            recorded.controlEvents.clear();
+            perform(window(d.id), event);
+            pumpUntil([&] { return !recorded.controlEvents.empty(); }, 2000);
+            const int key = event == ControlEvent::KeyPressed ? VK_RETURN : 0;
+            EXPECT_EQ(recorded.controlEvents,
+                      (std::vector<RecordedEvents::ControlReport>{{d.id, event, key}}));
+            ++performed;
+        }
+    }
+    EXPECT_GT(performed, 0);
+    controls().setTimerPeriod(时钟_滚动公告, 10);
+    EXPECT_TRUE(pumpUntil([&] { return !recorded.timers.empty(); }, 2000));
+}
+
+TEST_F(Win32ViewerTest, EachPromptButtonIsReportedAsItself) {
+    lantu::testing::RecordedEvents recorded;
+    win32.forwardEventsTo(recorded);
+    win32.prompt().load();
+    for (const PromptControlDesign& d : promptDesign()) {
+        if (d.kind == ControlKind::Button) {
+            HWND button =
+                FindWindowExW(win32.prompt().handle(), nullptr, WC_BUTTONW, widen(d.text).c_str());
+            ASSERT_NE(button, nullptr) << d.name;
+            SendMessageW(button, BM_CLICK, 0, 0);
+            ASSERT_FALSE(recorded.promptButtons.empty()) << d.name;
+            EXPECT_EQ(recorded.promptButtons.back(), d.id) << d.name;
+        }
+    }
+    EXPECT_EQ(recorded.promptButtons.size(), 3u);
+}
+
 // The wired viewer, shown, with the client area `cw` x `ch`.
 class WiredViewer : public Win32ViewerTest {
 protected:
     WiredViewer() {
-        connectHandlers(win32);
+        win32.forwardEventsTo(win32.dispatch());
         win32.viewer().window.show();
     }
 
@@ -162,7 +246,7 @@ TEST_F(WiredViewer, EveryLayoutRuleFollowsASizeChangeInEachArrangement) {
 }
 
 TEST_F(WiredViewer, StartUpShowsTheWindowAcceptsDropsAndPlacesTheHiddenBadge) {
-    OnMainWindowCreated(win32.viewer());
+    win32.dispatch().start();
     EXPECT_TRUE(IsWindowVisible(mainWindow()));
     EXPECT_TRUE(GetWindowLongW(mainWindow(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
     EXPECT_EQ(controls().currentTab(), 2);
@@ -188,9 +272,13 @@ TEST_F(WiredViewer, StartUpShowsTheWindowAcceptsDropsAndPlacesTheHiddenBadge) {
     GetWindowRect(badge, &placed);
     EXPECT_EQ(placed.left, main.right - 347);
     SetWindowPos(mainWindow(), nullptr, 80, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    pumpFor(50);
-    GetWindowRect(mainWindow(), &main);
-    GetWindowRect(badge, &placed);
+    pumpUntil(
+        [&] {
+            GetWindowRect(mainWindow(), &main);
+            GetWindowRect(badge, &placed);
+            return main.left == 80 && placed.top == main.top + 100;
+        },
+        2000);
     EXPECT_EQ(placed.left, main.right - 347);
     EXPECT_EQ(placed.top, main.top + 100);
 }
@@ -251,8 +339,7 @@ TEST_F(WiredViewer, TheTickerRisesThroughItsViewportWhileThePointerIsElsewhere) 
     state.announcementList = {"\xB9\xAB\xB8\xE6", "*", "\xD0\xC2\xBF\xCE", "*"};  // 公告, 新课
     controls().setTimerPeriod(时钟_滚动公告, 150);
     const int startTop = place(标签_滚动广告).top;
-    pumpFor(1000);
-    EXPECT_LT(place(标签_滚动广告).top, startTop - 3);
+    EXPECT_TRUE(pumpUntil([&] { return place(标签_滚动广告).top < startTop - 3; }, 3000));
     EXPECT_EQ(textOf(window(标签_滚动广告)), L"公告");
     EXPECT_TRUE(IsWindowVisible(window(标签_滚动广告)));
 }

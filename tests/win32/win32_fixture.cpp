@@ -9,10 +9,6 @@
 
 namespace lantu::win32::testing {
 
-void pumpFor(int milliseconds) {
-    pumpUntil([] { return false; }, milliseconds);
-}
-
 bool pumpUntil(const std::function<bool()>& done, int milliseconds) {
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
     while (!done()) {

@@ -15,8 +15,6 @@
 
 namespace lantu::win32::testing {
 
-// Lets the windows run their messages for `milliseconds`.
-void pumpFor(int milliseconds);
 // Lets them run until `done` holds; false when `milliseconds` passed first.
 bool pumpUntil(const std::function<bool()>& done, int milliseconds);
 
