@@ -101,7 +101,7 @@ TEST_F(DroppedCatalog, FillsTheTreeWithItsChaptersAndTheLessonsOfOpenChapters) {
     EXPECT_TRUE(boxes.seen().empty());
 }
 
-TEST_F(DroppedCatalog, ASearchListsItsResultsAndSaysSoInABoxOwnedByTheWindow) {
+TEST_F(DroppedCatalog, ASearchListsItsResultsAndSaysSoInATaskModalBox) {
     dropFiles(mainWindow(), {demoCatalog()});
     SetWindowTextW(window(编辑框_查找内容), L"商品");
     SendMessageW(window(编辑框_查找内容), WM_KEYDOWN, VK_RETURN, 0);
@@ -115,7 +115,8 @@ TEST_F(DroppedCatalog, ASearchListsItsResultsAndSaysSoInABoxOwnedByTheWindow) {
     ASSERT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(boxes.seen()[0].title, L"搜索成功");
     EXPECT_EQ(boxes.seen()[0].text, L"搜索完成，共找到2个视频，双击视频标题即可播放！");
-    EXPECT_EQ(boxes.seen()[0].owner, mainWindow());
+    EXPECT_EQ(boxes.seen()[0].owner, nullptr);
+    EXPECT_EQ(boxes.seen()[0].enabledWindows, std::vector<HWND>{});
 
     // Choosing a result selects its lesson in the catalog.
     TreeView_SelectItem(results, found[1]);

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "tests/win32/message_box_watcher.h"
 #include "tests/win32/win32_fixture.h"
 #include "viewer/main_window_events.h"
 #include "win32/event_wiring.h"
@@ -193,6 +194,20 @@ TEST_F(WiredViewer, StartUpShowsTheWindowAcceptsDropsAndPlacesTheHiddenBadge) {
     GetWindowRect(badge, &placed);
     EXPECT_EQ(placed.left, main.right - 347);
     EXPECT_EQ(placed.top, main.top + 100);
+}
+
+TEST_F(WiredViewer, ABoxDuringThePromptLeavesNoWindowOfTheThreadTakingInput) {
+    OnMainWindowCreated(win32.viewer());
+    ASSERT_TRUE(win32.prompt().exists());
+    MessageBoxWatcher boxes;
+    constexpr int kNotNowButton = 3;
+    SendMessageW(GetDlgItem(win32.prompt().handle(), kNotNowButton), BM_CLICK, 0, 0);
+
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].title, L"手动载入提示！");
+    EXPECT_EQ(boxes.seen()[0].owner, nullptr);
+    EXPECT_EQ(boxes.seen()[0].enabledWindows, std::vector<HWND>{});
+    EXPECT_TRUE(IsWindowEnabled(mainWindow()));
 }
 
 // The message a background fetch posts when it ends.
