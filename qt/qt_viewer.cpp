@@ -2,6 +2,8 @@
 
 #include <QWebEngineProfile>
 
+#include "qt/event_forwarding.h"
+
 namespace lantu::qt {
 
 QtViewer::QtViewer(SharedState& state, CatalogTree& catalogTree, CatalogTree& resultsTree,
@@ -11,8 +13,10 @@ QtViewer::QtViewer(SharedState& state, CatalogTree& catalogTree, CatalogTree& re
       downloads_(QWebEngineProfile::defaultProfile(), downloadFolder, &view_),
       viewer_{controls_, window_,     browsers_,   dialogs_,    shell_,
               clock_,    pointer_,    screen_,     badge_,      prompt_,
-              network_,  windowTree_, catalogTree, resultsTree, state} {
-    prompt_.bind(viewer_);
+              network_,  windowTree_, catalogTree, resultsTree, state} {}
+
+void QtViewer::forwardEventsTo(ViewEvents& events) {
+    forwardEvents(*this, events);
 }
 
 }  // namespace lantu::qt

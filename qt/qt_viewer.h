@@ -14,13 +14,14 @@
 #include "qt/qt_system.h"
 #include "qt/qt_window_tree.h"
 #include "qt/recommendation_prompt.h"
+#include "viewer/dispatch.h"
 #include "viewer/shared_state.h"
 #include "viewer/viewer.h"
 
 namespace lantu::qt {
 
 // The main window and the Qt implementation of every port, put together into
-// the Viewer that the handlers take.
+// the Viewer that the handlers take, and the dispatch its events go to.
 class QtViewer {
 public:
     QtViewer(SharedState& state, CatalogTree& catalogTree, CatalogTree& resultsTree,
@@ -30,6 +31,9 @@ public:
 
     MainWindowView& view() { return view_; }
     Viewer& viewer() { return viewer_; }
+    Dispatch& dispatch() { return dispatch_; }
+    // The windows report every event of theirs to `events`.
+    void forwardEventsTo(ViewEvents& events);
     QtBadgeWindow& badge() { return badge_; }
     QtRecommendationPrompt& prompt() { return prompt_; }
     Downloads& downloads() { return downloads_; }
@@ -51,6 +55,7 @@ private:
     QtWindowTree windowTree_;
     Downloads downloads_;
     Viewer viewer_;
+    Dispatch dispatch_{viewer_};
 };
 
 }  // namespace lantu::qt

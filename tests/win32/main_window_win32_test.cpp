@@ -2,11 +2,12 @@
 
 #include <commctrl.h>
 
+#include "base/utf16.h"
+#include "tests/fakes/recorded_events.h"
 #include "tests/win32/message_box_watcher.h"
 #include "tests/win32/win32_fixture.h"
-#include "viewer/main_window_events.h"
-#include "win32/event_wiring.h"
-#include "win32/wide_text.h"
+#include "viewer/prompt_design.h"
+#include "win32/win32_viewer.h"
 #include "win32/window_messages.h"
 
 namespace lantu::win32::testing {
@@ -70,14 +71,14 @@ void clickTab(HWND tabs, int index) {
 }
 
 TEST_F(Win32ViewerTest, OnlyTheUsersChoiceOfATabIsReported) {
-    int chosen = 0;
-    win32.view().events().tabChosen = [&chosen] { ++chosen; };
+    lantu::testing::RecordedEvents recorded;
+    win32.forwardEventsTo(recorded);
     ShowWindow(mainWindow(), SW_SHOW);
 
     controls().setCurrentTab(2);
-    EXPECT_EQ(chosen, 0);
+    EXPECT_EQ(recorded.count(ControlEvent::TabChosen), 0);
     clickTab(window(选择夹1), 1);
-    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(recorded.count(ControlEvent::TabChosen), 1);
     EXPECT_EQ(controls().currentTab(), 1);
     EXPECT_TRUE(IsWindowVisible(window(编辑框_查找内容)));
     EXPECT_TRUE(IsWindowVisible(window(树型框2)));
@@ -88,7 +89,7 @@ TEST_F(Win32ViewerTest, OnlyTheUsersChoiceOfATabIsReported) {
 class WiredViewer : public Win32ViewerTest {
 protected:
     WiredViewer() {
-        connectHandlers(win32);
+        win32.forwardEventsTo(win32.dispatch());
         win32.viewer().window.show();
     }
 
@@ -163,7 +164,7 @@ TEST_F(WiredViewer, EveryLayoutRuleFollowsASizeChangeInEachArrangement) {
 }
 
 TEST_F(WiredViewer, StartUpShowsTheWindowAcceptsDropsAndPlacesTheHiddenBadge) {
-    OnMainWindowCreated(win32.viewer());
+    win32.dispatch().start();
     EXPECT_TRUE(IsWindowVisible(mainWindow()));
     EXPECT_TRUE(GetWindowLongW(mainWindow(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
     EXPECT_EQ(controls().currentTab(), 2);
@@ -197,11 +198,13 @@ TEST_F(WiredViewer, StartUpShowsTheWindowAcceptsDropsAndPlacesTheHiddenBadge) {
 }
 
 TEST_F(WiredViewer, ABoxDuringThePromptLeavesNoWindowOfTheThreadTakingInput) {
-    OnMainWindowCreated(win32.viewer());
+    win32.dispatch().start();
     ASSERT_TRUE(win32.prompt().exists());
     MessageBoxWatcher boxes;
-    constexpr int kNotNowButton = 3;
-    SendMessageW(GetDlgItem(win32.prompt().handle(), kNotNowButton), BM_CLICK, 0, 0);
+    HWND notNow = FindWindowExW(win32.prompt().handle(), nullptr, L"Button",
+                                widen(design(PromptControl::按钮3).text).c_str());
+    ASSERT_NE(notNow, nullptr);
+    SendMessageW(notNow, BM_CLICK, 0, 0);
 
     ASSERT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(boxes.seen()[0].title, L"手动载入提示！");
