@@ -168,8 +168,8 @@ void FakeClock::waitFor(const std::function<void()>& work) {
     const bool outer = !waiting_;
     waiting_ = true;
     work();
-    if (duringWait) {
-        duringWait();
+    if (const std::function<void()> during = duringWait) {
+        during();
     }
     waiting_ = !outer;
 }
