@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "base/utf16.h"
 #include "catalog/catalog_envelope.h"
@@ -166,6 +167,34 @@ TEST_F(DroppedCatalog, AMillionLessonsShowAsTheirChaptersAtOnce) {
     EXPECT_EQ(shownItem(window(树型框1), chosen).text, L"lesson 19");
     EXPECT_TRUE(shownItem(window(树型框1), TreeView_GetParent(window(树型框1), chosen)).expanded);
     EXPECT_EQ(TreeView_GetCount(window(树型框1)), 50'000u + 20u + 20u);
+}
+
+// A double-click on a lesson waits for the connectivity probe: nothing answers
+// on the course server's port here, so three refused queries a second apart.
+// A file dropped meanwhile loads once that wait is over, not inside it.
+TEST_F(DroppedCatalog, AFileDroppedDuringAWaitLoadsOnceTheWaitIsOver) {
+    const std::filesystem::path first = demoCatalog();
+    const std::filesystem::path second = folder.path() / L"第二个.lt";
+    std::filesystem::copy_file(first, second);
+    dropFiles(mainWindow(), {first});
+    HWND pathBox = window(编辑框_文件名);
+
+    std::wstring captionInTheWait;
+    std::thread user([&] {
+        Sleep(300);
+        postDrop(mainWindow(), {second});
+        Sleep(300);
+        captionInTheWait = textOf(pathBox);
+    });
+    const ULONGLONG started = GetTickCount64();
+    win32.dispatch().controlEvent(树型框1, ControlEvent::DoubleClicked);
+    const ULONGLONG waited = GetTickCount64() - started;
+    user.join();
+
+    ASSERT_GT(waited, 600u) << "the play request did not wait as long as this test needs";
+    EXPECT_EQ(captionInTheWait, first.wstring());
+    EXPECT_EQ(textOf(pathBox), second.wstring());
+    EXPECT_EQ(childrenOf(window(树型框1), TVI_ROOT).size(), 3u);
 }
 
 }  // namespace
