@@ -36,7 +36,7 @@ public:
     void setCurrentTab(int index) override;
 
 private:
-    // The control's rectangle in its container's client coordinates.
+    // The control's rectangle in its container's client coordinates, in design pixels.
     RECT place(Control c) const;
     void move(Control c, const RECT& place);
 

@@ -54,10 +54,10 @@ bool Win32Clock::waiting() const {
 }
 
 int Win32Screen::width() const {
-    return GetSystemMetrics(SM_CXSCREEN);
+    return view_.scale().toDesign(GetSystemMetrics(SM_CXSCREEN));
 }
 int Win32Screen::height() const {
-    return GetSystemMetrics(SM_CYSCREEN);
+    return view_.scale().toDesign(GetSystemMetrics(SM_CYSCREEN));
 }
 
 }  // namespace lantu::win32
