@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "base/utf16.h"
 #include "catalog/catalog_envelope.h"
@@ -177,6 +176,26 @@ TEST_F(DroppedCatalog, AMillionLessonsShowAsTheirChaptersAtOnce) {
     EXPECT_EQ(TreeView_GetCount(window(树型框1)), 50'000u + 20u + 20u);
 }
 
+// What the user does during the wait below, on timers of the GUI thread's own
+// (a thread of the test's would deadlock on the window if the wait were short).
+struct DuringTheWait {
+    HWND mainWindow;
+    HWND pathBox;
+    std::filesystem::path dropped;
+    std::wstring caption;
+};
+DuringTheWait* duringTheWait = nullptr;
+
+void CALLBACK dropDuringTheWait(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    postDrop(duringTheWait->mainWindow, {duringTheWait->dropped});
+}
+
+void CALLBACK readThePathBoxDuringTheWait(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    duringTheWait->caption = textOf(duringTheWait->pathBox);
+}
+
 // A double-click on a lesson waits for the connectivity probe: nothing answers
 // on the course server's port here, so three refused queries a second apart.
 // A file dropped meanwhile loads once that wait is over, not inside it.
@@ -185,23 +204,20 @@ TEST_F(DroppedCatalog, AFileDroppedDuringAWaitLoadsOnceTheWaitIsOver) {
     const std::filesystem::path second = folder.path() / L"第二个.lt";
     std::filesystem::copy_file(first, second);
     dropFiles(mainWindow(), {first});
-    HWND pathBox = window(编辑框_文件名);
 
-    std::wstring captionInTheWait;
-    std::thread user([&] {
-        Sleep(300);
-        postDrop(mainWindow(), {second});
-        Sleep(300);
-        captionInTheWait = textOf(pathBox);
-    });
+    DuringTheWait during{mainWindow(), window(编辑框_文件名), second, {}};
+    duringTheWait = &during;
+    SetTimer(nullptr, 0, 300, dropDuringTheWait);
+    SetTimer(nullptr, 0, 600, readThePathBoxDuringTheWait);
     const ULONGLONG started = GetTickCount64();
     win32.dispatch().controlEvent(树型框1, ControlEvent::DoubleClicked);
     const ULONGLONG waited = GetTickCount64() - started;
-    user.join();
+    pumpUntil([&] { return !during.caption.empty(); }, 2000);
+    duringTheWait = nullptr;
 
-    ASSERT_GT(waited, 600u) << "the play request did not wait as long as this test needs";
-    EXPECT_EQ(captionInTheWait, first.wstring());
-    EXPECT_EQ(textOf(pathBox), second.wstring());
+    ASSERT_GT(waited, 700u) << "the play request did not wait as long as this test needs";
+    EXPECT_EQ(during.caption, first.wstring());
+    EXPECT_EQ(textOf(window(编辑框_文件名)), second.wstring());
     EXPECT_EQ(childrenOf(window(树型框1), TVI_ROOT).size(), 3u);
 }
 
