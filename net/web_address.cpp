@@ -34,9 +34,13 @@ std::string_view hostOf(std::string_view rest) {
     return authority.substr(0, authority.find(':'));
 }
 
-bool isControlOrSpace(char c) {
+// Characters a command line or the shell would read as its own: quotes end
+// an argument, the rest redirect, pipe or escape, and a backslash turns an
+// address into a path. Control characters and spaces split or hide one.
+bool isUnsafeForTheShell(char c) {
+    constexpr std::string_view kShellCharacters = "\"'<>|^\\";
     auto byte = static_cast<unsigned char>(c);
-    return byte <= 0x20 || byte == 0x7F;
+    return byte <= 0x20 || byte == 0x7F || kShellCharacters.find(c) != std::string_view::npos;
 }
 
 bool isLoopbackIpv4(std::string_view host) {
@@ -48,8 +52,8 @@ bool isLoopbackIpv4(std::string_view host) {
 
 bool isWebAddress(std::string_view address) {
     std::optional<std::string_view> rest = afterWebScheme(address);
-    return rest && !hostOf(*rest).empty() &&
-           std::none_of(address.begin(), address.end(), isControlOrSpace);
+    return address.size() <= kLongestWebAddress && rest && !hostOf(*rest).empty() &&
+           std::none_of(address.begin(), address.end(), isUnsafeForTheShell);
 }
 
 bool isLoopbackAddress(std::string_view address) {

@@ -30,24 +30,24 @@ void QtClock::sleep(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-namespace {
-
-// While a handler waits without input, a timer's handler pumping events must
-// not let input in either.
-QEventLoop::ProcessEventsFlags pumpedEvents() {
-    return waitingWithoutInput() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
-}
-
-}  // namespace
-
+// While a handler waits, input that a timer's handler pumps is discarded by
+// the wait itself.
 void QtClock::processPendingEvents() {
-    QCoreApplication::processEvents(pumpedEvents());
+    QCoreApplication::processEvents();
 }
 
 void QtClock::processEventsFor(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec(pumpedEvents());
+    loop.exec();
+}
+
+void QtClock::waitFor(const std::function<void()>& work) {
+    waitWithoutInput(work);
+}
+
+bool QtClock::waiting() const {
+    return waitingWithoutInput();
 }
 
 int QtScreen::width() const {

@@ -16,6 +16,8 @@ public:
     void sleep(int milliseconds) override;
     void processPendingEvents() override;
     void processEventsFor(int milliseconds) override;
+    void waitFor(const std::function<void()>& work) override;
+    bool waiting() const override;
 };
 
 class QtScreen : public Screen {

@@ -23,6 +23,7 @@ Dispatch::Dispatch(Viewer& viewer) : viewer_(viewer) {
 
 void Dispatch::start() {
     OnMainWindowCreated(viewer_);
+    handleHeldDrops();
 }
 
 void Dispatch::windowEvent(WindowEvent event) {
@@ -36,6 +37,7 @@ void Dispatch::windowEvent(WindowEvent event) {
         case WindowEvent::CloseRequested:
             OnMainWindowDestroyed(viewer_);
     }
+    handleHeldDrops();
 }
 
 void Dispatch::controlEvent(Control control, ControlEvent event, int keyCode) {
@@ -83,6 +85,7 @@ void Dispatch::controlEvent(Control control, ControlEvent event, int keyCode) {
         default:
             break;
     }
+    handleHeldDrops();
 }
 
 void Dispatch::timerFired(Control timer) {
@@ -91,12 +94,15 @@ void Dispatch::timerFired(Control timer) {
     } else if (timer == 时钟_滚动公告) {
         ticker_.OnTick(viewer_);
     }
+    handleHeldDrops();
 }
 
 void Dispatch::filesDropped(const std::vector<std::string>& paths) {
-    if (!paths.empty()) {
-        OnCatalogFileDropped(viewer_, dropText(paths));
+    if (paths.empty()) {
+        return;
     }
+    heldDrops_.push_back(dropText(paths));
+    handleHeldDrops();
 }
 
 void Dispatch::promptButtonPressed(PromptControl button) {
@@ -109,10 +115,21 @@ void Dispatch::promptButtonPressed(PromptControl button) {
     } else {
         OnNotNowClicked(viewer_);
     }
+    handleHeldDrops();
 }
 
 void Dispatch::announcementsArrived(std::vector<Text> list) {
     OnAnnouncementsArrived(viewer_, std::move(list));
+}
+
+// Runs from the end of every event a handler may wait in: the wait is over
+// there unless the event came inside one (a timer during a wait).
+void Dispatch::handleHeldDrops() {
+    while (!heldDrops_.empty() && !viewer_.clock.waiting()) {
+        const std::string text = std::move(heldDrops_.front());
+        heldDrops_.pop_front();
+        OnCatalogFileDropped(viewer_, text);
+    }
 }
 
 }  // namespace lantu

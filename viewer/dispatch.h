@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <string>
+
 #include "viewer/ticker.h"
 #include "viewer/view_events.h"
 #include "viewer/viewer.h"
@@ -24,8 +27,13 @@ public:
     void announcementsArrived(std::vector<Text> list) override;
 
 private:
+    // A drop made during a wait is held, and handled once the handler that
+    // waited has returned: never lost, never run inside another handler.
+    void handleHeldDrops();
+
     Viewer& viewer_;
     AnnouncementTicker ticker_;
+    std::deque<std::string> heldDrops_;  // each drop's text, in the order made
 };
 
 }  // namespace lantu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -115,6 +116,12 @@ public:
     virtual void processPendingEvents() = 0;   // once, whatever is queued
     // Processes events as they come, waiting for them, for `milliseconds`.
     virtual void processEventsFor(int milliseconds) = 0;
+    // Runs `work`, a blocking call, off the user-interface thread and returns
+    // when it has ended. Meanwhile the windows paint and run their timers but
+    // take no input, and a close request ends the process at once.
+    virtual void waitFor(const std::function<void()>& work) = 0;
+    // Whether such a wait is going on.
+    virtual bool waiting() const = 0;
 };
 
 class Pointer {

@@ -47,7 +47,13 @@ void AnnouncementTicker::rise(Viewer& viewer) {
     const std::vector<Text>& list = viewer.state.announcementList;
 
     c.setTop(标签_滚动广告, c.top(标签_滚动广告) - 1);
-    c.setCaption(标签_滚动广告, gbkToUtf8Lossy(member(list, 2 * announcementIndex_)));
+    // The caption only changes with the pair: converting and setting it again
+    // on every tick would show the same text.
+    Text text = member(list, 2 * static_cast<std::size_t>(announcementIndex_));
+    if (text != shownText_) {
+        c.setCaption(标签_滚动广告, gbkToUtf8Lossy(text));
+        shownText_ = std::move(text);
+    }
 
     const double labelCentre = c.top(标签_滚动广告) + c.height(标签_滚动广告) / 2.0;
     const double viewportCentre = c.height(图片框_滚动广告) / 2.0;

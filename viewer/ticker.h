@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "viewer/viewer.h"
@@ -32,7 +33,8 @@ private:
     void rise(Viewer& viewer);
     static void arrangeBreadcrumb(Viewer& viewer);
 
-    int announcementIndex_ = 0;  // the pair whose text the label shows
+    int announcementIndex_ = 0;      // the pair whose text the label shows
+    std::optional<Text> shownText_;  // what the label was last given, as the list holds it
 };
 
 }  // namespace lantu

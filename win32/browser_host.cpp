@@ -1,8 +1,10 @@
 #include "win32/browser_host.h"
 
 #include <exdispid.h>
+#include <mshtmhst.h>
 #include <oleidl.h>
 
+#include "win32/document_mode.h"
 #include "win32/window_class.h"
 
 namespace lantu::win32 {
@@ -28,6 +30,7 @@ std::wstring addressArgument(const VARIANT& argument) {
 class BrowserSite : public IOleClientSite,
                     public IOleInPlaceSite,
                     public IOleInPlaceFrame,
+                    public IDocHostUIHandler,
                     public IDispatch {
 public:
     explicit BrowserSite(BrowserHost* host) : host_(host) {}
@@ -42,6 +45,8 @@ public:
             *object = static_cast<IOleInPlaceSite*>(this);
         } else if (riid == IID_IOleInPlaceUIWindow || riid == IID_IOleInPlaceFrame) {
             *object = static_cast<IOleInPlaceFrame*>(this);
+        } else if (riid == IID_IDocHostUIHandler) {
+            *object = static_cast<IDocHostUIHandler*>(this);
         } else if (riid == IID_IDispatch || riid == DIID_DWebBrowserEvents2) {
             *object = static_cast<IDispatch*>(this);
         } else {
@@ -122,8 +127,62 @@ public:
     HRESULT STDMETHODCALLTYPE SetMenu(HMENU, HOLEMENU, HWND) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE RemoveMenus(HMENU) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE SetStatusText(LPCOLESTR) override { return S_OK; }
+    // For the frame and the UI handler alike.
     HRESULT STDMETHODCALLTYPE EnableModeless(BOOL) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE TranslateAccelerator(LPMSG, WORD) override { return S_FALSE; }
+
+    // IDocHostUIHandler: the pages have no 3-D border, follow the visual
+    // style and scale with the screen as the windows do. Everything else is
+    // left as the control does it when its host has no handler: S_FALSE or
+    // E_NOTIMPL lets it go on its own way. Right clicks never reach a page
+    // (the context-menu hooks), so the menu is never asked for.
+    HRESULT STDMETHODCALLTYPE GetHostInfo(DOCHOSTUIINFO* info) override {
+        if (info == nullptr || info->cbSize < sizeof(DOCHOSTUIINFO)) {
+            return E_INVALIDARG;
+        }
+        info->dwFlags = kHostFlags;
+        info->dwDoubleClick = DOCHOSTUIDBLCLK_DEFAULT;
+        info->pchHostCss = nullptr;
+        info->pchHostNS = nullptr;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE ShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*) override {
+        return S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE ShowUI(DWORD, IOleInPlaceActiveObject*, IOleCommandTarget*,
+                                     IOleInPlaceFrame*, IOleInPlaceUIWindow*) override {
+        return S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE HideUI() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE UpdateUI() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnDocWindowActivate(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnFrameWindowActivate(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE ResizeBorder(LPCRECT, IOleInPlaceUIWindow*, BOOL) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE TranslateAccelerator(LPMSG, const GUID*, DWORD) override {
+        return S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE GetOptionKeyPath(LPOLESTR* key, DWORD) override {
+        *key = nullptr;
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE GetDropTarget(IDropTarget*, IDropTarget** target) override {
+        *target = nullptr;
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE GetExternal(IDispatch** external) override {
+        *external = nullptr;
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE TranslateUrl(DWORD, LPWSTR, LPWSTR* translated) override {
+        *translated = nullptr;
+        return S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE FilterDataObject(IDataObject*, IDataObject** filtered) override {
+        *filtered = nullptr;
+        return S_FALSE;
+    }
 
     // IDispatch, as the sink of DWebBrowserEvents2
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
@@ -160,6 +219,9 @@ public:
     }
 
 private:
+    static constexpr DWORD kHostFlags =
+        DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_THEME | DOCHOSTUIFLAG_DPI_AWARE;
+
     virtual ~BrowserSite() = default;
 
     BrowserHost* host_;
@@ -203,7 +265,13 @@ LRESULT CALLBACK BrowserHost::windowProcedure(HWND hwnd, UINT message, WPARAM wP
 BrowserHost::BrowserHost(HWND window) : window_(window), site_(new BrowserSite(this)) {}
 
 // Without a browser control (none installed) the window stays an empty area.
+// The control reads its document mode when the first one is made.
 void BrowserHost::embed() {
+    static const bool modeAskedFor = [] {
+        askForCurrentDocumentMode();
+        return true;
+    }();
+    (void)modeAskedFor;
     if (FAILED(CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_PPV_ARGS(&object_)))) {
         return;
@@ -263,6 +331,10 @@ void BrowserHost::refresh() {
     if (browser_) {
         browser_->Refresh();
     }
+}
+
+ComPtr<IOleClientSite> BrowserHost::site() const {
+    return static_cast<IOleClientSite*>(site_);
 }
 
 ComPtr<IHTMLDocument2> BrowserHost::document() const {

@@ -23,6 +23,9 @@ public:
     static HWND create(HWND parent, int id, int left, int top, int width, int height);
     static BrowserHost* of(HWND window);
 
+    // The container side the control talks to (its client site).
+    Microsoft::WRL::ComPtr<IOleClientSite> site() const;
+
     void navigate(std::wstring_view address);
     void refresh();
     // The control's document, when it has an HTML one at this moment.

@@ -38,6 +38,14 @@ bool isInput(const MSG& message) {
            m == WM_NCMOUSELEAVE || m == WM_MOUSEHOVER || m == WM_MOUSELEAVE;
 }
 
+// The close box and Alt+F4 are input, but they ask for a close, which a wait
+// honours at once: they become the close command they stand for. (The
+// taskbar and the system menu send that command themselves.)
+bool isCloseRequest(const MSG& message) {
+    return (message.message == WM_NCLBUTTONDOWN && message.wParam == HTCLOSE) ||
+           (message.message == WM_SYSKEYDOWN && message.wParam == VK_F4);
+}
+
 }  // namespace
 
 bool waitingForWork() {
@@ -47,6 +55,10 @@ bool waitingForWork() {
 void dispatchPendingMessages() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (waitingForWork() && isCloseRequest(message)) {
+            SendMessageW(GetAncestor(message.hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
+            continue;
+        }
         if (waitingForWork() && isInput(message)) {
             continue;
         }

@@ -5,9 +5,10 @@
 #include <functional>
 
 // How the GUI thread waits for something a handler needs before its next step:
-// the windows go on painting and the timers on running, but no keyboard or
-// mouse input is taken, so no handler runs inside another; the pointer shows
-// the busy cursor meanwhile.
+// the windows go on painting and the timers on running, but keyboard and
+// mouse input is discarded, so no handler runs inside another; the pointer
+// shows the busy cursor meanwhile. A close request (the close box, Alt+F4, the
+// taskbar, the system menu) is the exception: it closes its window at once.
 namespace lantu::win32 {
 
 // Runs `work` on a worker thread and returns when it has ended.

@@ -36,9 +36,12 @@ std::wstring dialogFilter(std::string_view filter) {
 
 }  // namespace
 
+// Task-modal with no owner: every top-level window of the thread, the
+// recommendation prompt too, takes no input until the box is closed, so no
+// button can run a handler behind it.
 void Win32Dialogs::message(std::string_view text, std::string_view title, MessageIcon icon) {
-    MessageBoxW(view_.handle(), widen(text).c_str(), widen(title).c_str(),
-                MB_OK | MB_APPLMODAL | iconStyle(icon));
+    MessageBoxW(nullptr, widen(text).c_str(), widen(title).c_str(),
+                MB_OK | MB_TASKMODAL | iconStyle(icon));
 }
 
 std::optional<std::string> Win32Dialogs::openCatalogFile(std::string_view initialPath) {

@@ -5,7 +5,7 @@
 
 namespace lantu::win32 {
 
-// Message boxes and the open dialog, owned by the main window.
+// Message boxes, task-modal, and the open dialog, owned by the main window.
 class Win32Dialogs : public Dialogs {
 public:
     explicit Win32Dialogs(MainWindowView& view) : view_(view) {}

@@ -45,6 +45,14 @@ void Win32Clock::processEventsFor(int milliseconds) {
     }
 }
 
+void Win32Clock::waitFor(const std::function<void()>& work) {
+    runWhilePainting(work);
+}
+
+bool Win32Clock::waiting() const {
+    return waitingForWork();
+}
+
 int Win32Screen::width() const {
     return view_.scale().toDesign(GetSystemMetrics(SM_CXSCREEN));
 }

@@ -18,6 +18,8 @@ public:
     void sleep(int milliseconds) override;
     void processPendingEvents() override;
     void processEventsFor(int milliseconds) override;
+    void waitFor(const std::function<void()>& work) override;
+    bool waiting() const override;
 };
 
 // In design pixels at the main window's scale.

@@ -163,6 +163,17 @@ void FakeClock::processEventsFor(int milliseconds) {
     }
 }
 
+void FakeClock::waitFor(const std::function<void()>& work) {
+    ++waits;
+    const bool outer = !waiting_;
+    waiting_ = true;
+    work();
+    if (const std::function<void()> during = duringWait) {
+        during();
+    }
+    waiting_ = !outer;
+}
+
 void FakeBadge::load() {
     created = true;
     log_.push_back("badge.load");

@@ -134,14 +134,19 @@ public:
     int eventPasses = 0;
     std::vector<int> sleeps;
     std::function<void()> onEvents;  // runs inside each pass, like another handler
+    int waits = 0;
+    std::function<void()> duringWait;  // runs inside each wait, like an event meanwhile
 
     std::uint32_t tickCount() override { return ticks; }
     void sleep(int milliseconds) override;
     void processPendingEvents() override;
     void processEventsFor(int milliseconds) override;
+    void waitFor(const std::function<void()>& work) override;
+    bool waiting() const override { return waiting_; }
 
 private:
     Log& log_;
+    bool waiting_ = false;
 };
 
 class FakePointer : public Pointer {

@@ -70,6 +70,22 @@ TEST(FetchAnnouncements, ReadsTheListOnlyUpToAZeroByte) {
     EXPECT_EQ(list, (std::vector<Text>{"a", "b"}));
 }
 
+TEST(FetchAnnouncements, KeepsEachMemberWithinItsBounds) {
+    const std::string fits(kLongestAnnouncementText, 'a');
+    // 1,023 bytes, then a two-byte character that does not fit whole.
+    const std::string cutInside = std::string(kLongestAnnouncementText - 1, 'b') + "中文";
+    const std::string longLink = "http://127.0.0.1/" + std::string(kLongestAnnouncementLink, 'x');
+    const std::string longestLink = longLink.substr(0, kLongestAnnouncementLink);
+    ScriptedServer server{{fits + "a|" + longestLink + "|" + cutInside + "|" + longLink}};
+    std::vector<Text> list;
+    server.fetchInto(list);
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[0], fits);
+    EXPECT_EQ(list[1], longestLink);
+    EXPECT_EQ(list[2], std::string(kLongestAnnouncementText - 1, 'b'));
+    EXPECT_EQ(list[3], "");
+}
+
 TEST(FetchAnnouncements, StopsWhenTheConnectionIsGone) {
     ScriptedServer offline{{"a|*"}, 0};
     std::vector<Text> list{"kept", "*"};

@@ -10,7 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "base/text_codec.h"
 #include "qt/catalog_tree_view.h"
@@ -61,6 +64,29 @@ void clickThroughTheWindowSystem(QWidget* widget) {
     free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
 }
 
+// What the close box asks of a window: the window manager's WM_DELETE_WINDOW.
+void askTheWindowSystemToClose(QWidget* window) {
+    xcb_connection_t* x =
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const auto atom = [x](std::string_view name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            x, xcb_intern_atom(x, 0, static_cast<uint16_t>(name.size()), name.data()), nullptr);
+        const xcb_atom_t found = reply->atom;
+        free(reply);
+        return found;
+    };
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = static_cast<xcb_window_t>(window->winId());
+    request.type = atom("WM_PROTOCOLS");
+    request.data.data32[0] = atom("WM_DELETE_WINDOW");
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x, 0, request.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(x);
+}
+
 class SilentServer : public ::testing::Test {
 protected:
     SilentServer() {
@@ -88,8 +114,7 @@ TEST_F(SilentServer, TheWindowAndThePromptComeUpWhileTheAnnouncementsAreStillAwa
 }
 
 // While a double-click on a lesson waits for the server, the window goes on
-// painting and its timers run, but a click reaches no handler: it comes once
-// the wait is over.
+// painting and its timers run, but a click reaches no handler, then or later.
 TEST_F(SilentServer, ALessonWaitingForTheServerPaintsRunsTimersAndTakesNoInput) {
     catalogTree.addItem(gbk("开店入门"), 2, 0, 1001, false);
     window.viewer().controls.setCurrentTab(0);
@@ -125,8 +150,8 @@ TEST_F(SilentServer, ALessonWaitingForTheServerPaintsRunsTimersAndTakesNoInput) 
     EXPECT_GT(paintsDuring, 0);
     EXPECT_EQ(captionWhileWaiting.toStdString(), "隐藏目录");
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return toggle->text() == QStringLiteral("显示目录"); }))
-        << "the click made during the wait was lost";
+    QTest::qWait(500);
+    EXPECT_EQ(toggle->text().toStdString(), "隐藏目录") << "the click made during the wait acted";
 }
 
 // Shows the window, lets the announcement fetch reach the silent server and
@@ -149,6 +174,35 @@ void closeWhileTheAnnouncementsAreFetched() {
 TEST(SilentServerOnClose, ClosingTheWindowWhileTheAnnouncementsAreFetchedEndsTheProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(closeWhileTheAnnouncementsAreFetched(), ::testing::ExitedWithCode(0), "");
+}
+
+// Double-clicks a lesson, which waits for the silent server (up to 17 s), and
+// asks for a close through the window system a moment into the wait; returns
+// only if the process did not end then.
+void closeWhileALessonWaitsForTheServer() {
+    QTcpServer silent;
+    silent.listen(QHostAddress::LocalHost, kCourseServerPort);
+    QTemporaryDir downloads;
+    SharedState state;
+    CatalogTree catalogTree, resultsTree;
+    catalogTree.addItem(gbk("开店入门"), 2, 0, 1001, false);
+    qt::QtViewer window{state, catalogTree, resultsTree, downloads.path()};
+    window.forwardEventsTo(window.dispatch());
+    window.viewer().controls.setCurrentTab(0);
+    window.view().show();
+    if (!QTest::qWaitForWindowExposed(&window.view())) {
+        return;
+    }
+    auto* tree = window.view().widgetAs<qt::CatalogTreeView>(树型框1);
+    QTimer::singleShot(300, [&] { askTheWindowSystemToClose(&window.view()); });
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {},
+                       tree->visualRect(tree->model()->index(0, 0)).center());
+    std::fputs("still running\n", stderr);
+}
+
+TEST(SilentServerOnClose, AskingForACloseDuringAWaitEndsTheProcessAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(closeWhileALessonWaitsForTheServer(), ::testing::ExitedWithCode(0), "");
 }
 
 // With a server that answers, the list arrives after the window has come up

@@ -91,6 +91,7 @@ TEST_F(CatalogLoading, DroppedCatalogLoadsInTheElevenSteps) {
                           "超文本浏览框1.navigate=", "超文本浏览框1.document", "document.write"}));
     EXPECT_EQ(f.controls[Control::编辑框_文件名].font.pointSize, 9);
     EXPECT_FALSE(f.controls[Control::编辑框_文件名].font.bold);
+    EXPECT_EQ(f.clock.waits, 1);  // the file is read and deciphered in a wait of its own
     EXPECT_EQ(f.catalogTree.getContent(), kContent);
     EXPECT_EQ(f.state.currentPlayerPage, loadBuiltinText(builtin::catalogReadyPage()));
     EXPECT_EQ(f.browsers.written, utf8(builtin::catalogReadyPage()));
@@ -192,6 +193,7 @@ TEST_F(RecommendedLoading, FetchedCatalogFillsTheTreeAndLeavesTheLayout) {
     EXPECT_EQ(f.log, (Log{"prompt.hide", "httpGet=" + address, "超文本浏览框1.navigate=",
                           "选择夹1.tab=0", "超文本浏览框1.navigate=", "超文本浏览框1.document",
                           "document.write", "prompt.destroy"}));
+    EXPECT_EQ(f.clock.waits, 1);  // deciphering is a wait of its own
     EXPECT_EQ(f.catalogTree.getContent(), kContent);
     EXPECT_EQ(f.controls.caption(Control::按钮_展开下载框), "收起目录");
     EXPECT_EQ(f.controls.caption(Control::编辑框_文件名), "/some/path.lt");

@@ -14,6 +14,10 @@ public:
     void sleep(int milliseconds) override { sleeps.push_back(milliseconds); }
     void processPendingEvents() override {}
     void processEventsFor(int) override {}
+    void waitFor(const std::function<void()>&) override {
+        ADD_FAILURE() << "the probe never waits";
+    }
+    bool waiting() const override { return false; }
 };
 
 struct ProbeCase {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "base/text_codec.h"
 #include "tests/fakes/fake_viewer.h"
 #include "texts/builtin_texts.h"
@@ -97,6 +101,28 @@ TEST_F(DispatchTest, SeveralFilesAreOneDropAndOneFileLoads) {
     dispatch.filesDropped({"/courses/a.lt"});
     EXPECT_EQ(f.dialogs.messages.size(), 1u);
     EXPECT_EQ(f.controls.caption(编辑框_文件名), "/courses/a.lt");
+}
+
+// The recommended catalog waits while it is deciphered; a file dropped then
+// loads once that load has ended, and the other events of the wait leave it held.
+TEST_F(DispatchTest, ADropDuringAWaitIsHandledOnceTheHandlerThatWaitedHasReturned) {
+    f.prompt.created = f.prompt.shown = true;
+    std::string captionInTheWait;
+    f.clock.duringWait = [&] {
+        f.clock.duringWait = nullptr;
+        dispatch.filesDropped({"/courses/mine.lt"});
+        dispatch.timerFired(时钟_文本变色);
+        captionInTheWait = f.controls.caption(编辑框_文件名);
+    };
+    dispatch.promptButtonPressed(PromptControl::按钮1);
+
+    EXPECT_EQ(captionInTheWait, design(编辑框_文件名).text);
+    const auto at = [&](std::string_view line) {
+        return std::find(f.log.begin(), f.log.end(), line);
+    };
+    EXPECT_LT(at("prompt.destroy"), at("编辑框_文件名.caption=/courses/mine.lt"));
+    EXPECT_EQ(f.controls.caption(编辑框_文件名), "/courses/mine.lt");
+    EXPECT_EQ(f.clock.waits, 2);
 }
 
 TEST_F(DispatchTest, TheSearchBoxSearchesOnEnterOnly) {

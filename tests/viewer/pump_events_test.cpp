@@ -22,6 +22,8 @@ public:
         waits.push_back(milliseconds);
         now += static_cast<std::uint32_t>(std::min(milliseconds, eventEvery));
     }
+    void waitFor(const std::function<void()>&) override { ADD_FAILURE() << "pumping never waits"; }
+    bool waiting() const override { return false; }
 };
 
 TEST(PumpEvents, ReturnsAtOnceForZeroOrLess) {

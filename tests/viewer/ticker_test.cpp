@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "base/text_codec.h"
 #include "tests/fakes/fake_viewer.h"
@@ -88,19 +91,31 @@ TEST_F(Ticker, HoldsStillWhileThePointerIsOnTheTicker) {
     for (int n = 0; n < 5; ++n) {
         ticker.OnTick(f.viewer);
     }
-    f.controls[标签_滚动广告].caption = "旧的";
     for (const Control hovered : {标签_滚动广告, 图片框_滚动广告}) {
         f.pointer.under = hovered;
         f.log.clear();
         ticker.OnTick(f.viewer);
         EXPECT_EQ(labelTop(), 29);
-        EXPECT_EQ(f.controls.caption(标签_滚动广告), "旧的");
         EXPECT_EQ(f.log, (testing::Log{"图片框_整体分组.raise", "标签_滚动广告.visible=true"}));
     }
     f.pointer.under = 图片框_QQ;
     ticker.OnTick(f.viewer);
     EXPECT_EQ(labelTop(), 28);
     EXPECT_EQ(f.controls.caption(标签_滚动广告), "第一条公告");
+}
+
+TEST_F(Ticker, TheCaptionIsSetOnlyWhenTheTextChanges) {
+    f.state.announcementList = {gbk("甲"), "*", gbk("乙"), "*", gbk("丙"), "*"};
+    for (int n = 0; n < 30 + 26 + 2 * 44 + 1; ++n) {  // three texts, and the first again
+        ticker.OnTick(f.viewer);
+    }
+    std::vector<std::string> captions;
+    std::copy_if(
+        f.log.begin(), f.log.end(), std::back_inserter(captions),
+        [](const std::string& entry) { return entry.starts_with("标签_滚动广告.caption"); });
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"标签_滚动广告.caption=甲", "标签_滚动广告.caption=乙",
+                                        "标签_滚动广告.caption=丙", "标签_滚动广告.caption=甲"}));
 }
 
 TEST_F(Ticker, TheBreadcrumbUnderThePointerComesOnTopAndHidesTheText) {
@@ -151,7 +166,10 @@ TEST_F(TickerClick, AnAsteriskMeansNoPage) {
 
 TEST_F(TickerClick, OnlyWebAddressesAreHandedToTheDesktop) {
     for (const char* link :
-         {"file:///etc/passwd", "javascript:alert(1)", "ftp://127.0.0.1/x", "calc.exe", ""}) {
+         {"file:///etc/passwd", "javascript:alert(1)", "ftp://127.0.0.1/x", "calc.exe", "",
+          "http://127.0.0.1/\" --new-window file:///c:/", "http://127.0.0.1/a|calc",
+          "http://127.0.0.1/^&calc", "http://127.0.0.1/<x>", "http://127.0.0.1\\share\\x.exe",
+          "http://127.0.0.1/a\tb"}) {
         f.state.announcementList[1] = link;
         ticker.OnClicked(f.viewer);
     }

@@ -1,4 +1,7 @@
+#include <mshtmhst.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "base/text_codec.h"
@@ -10,6 +13,7 @@
 #include "viewer/context_menu.h"
 #include "viewer/player_page.h"
 #include "win32/browser_host.h"
+#include "win32/document_mode.h"
 #include "win32/waiting.h"
 #include "win32/win32_viewer.h"
 
@@ -42,6 +46,29 @@ protected:
 
     std::map<Control, std::vector<std::wstring>> asked;
 };
+
+// The value is named after the program that makes the controls: here, the test.
+TEST_F(BrowsersTest, TheControlsGetTheCurrentDocumentModeAndADpiAwareHost) {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    const std::wstring program = std::filesystem::path(path).filename().wstring();
+    DWORD mode = 0;
+    DWORD size = sizeof mode;
+    ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, kBrowserEmulationKey, program.c_str(),
+                           RRF_RT_REG_DWORD, nullptr, &mode, &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(mode, 11001u);
+
+    for (Control browser : {超文本浏览框1, 超文本浏览框2}) {
+        Microsoft::WRL::ComPtr<IDocHostUIHandler> handler;
+        ASSERT_TRUE(SUCCEEDED(host(browser).site().As(&handler)));
+        DOCHOSTUIINFO info{};
+        info.cbSize = sizeof info;
+        ASSERT_EQ(handler->GetHostInfo(&info), S_OK);
+        EXPECT_EQ(info.dwFlags, static_cast<DWORD>(DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_THEME |
+                                                   DOCHOSTUIFLAG_DPI_AWARE));
+    }
+}
 
 TEST_F(BrowsersTest, StartUpAsksForBlankThenTheStartPageThenTheDownloadArea) {
     win32.dispatch().start();

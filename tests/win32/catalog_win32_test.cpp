@@ -101,7 +101,7 @@ TEST_F(DroppedCatalog, FillsTheTreeWithItsChaptersAndTheLessonsOfOpenChapters) {
     EXPECT_TRUE(boxes.seen().empty());
 }
 
-TEST_F(DroppedCatalog, ASearchListsItsResultsAndSaysSoInABoxOwnedByTheWindow) {
+TEST_F(DroppedCatalog, ASearchListsItsResultsAndSaysSoInATaskModalBox) {
     dropFiles(mainWindow(), {demoCatalog()});
     SetWindowTextW(window(编辑框_查找内容), L"商品");
     SendMessageW(window(编辑框_查找内容), WM_KEYDOWN, VK_RETURN, 0);
@@ -115,7 +115,8 @@ TEST_F(DroppedCatalog, ASearchListsItsResultsAndSaysSoInABoxOwnedByTheWindow) {
     ASSERT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(boxes.seen()[0].title, L"搜索成功");
     EXPECT_EQ(boxes.seen()[0].text, L"搜索完成，共找到2个视频，双击视频标题即可播放！");
-    EXPECT_EQ(boxes.seen()[0].owner, mainWindow());
+    EXPECT_EQ(boxes.seen()[0].owner, nullptr);
+    EXPECT_EQ(boxes.seen()[0].enabledWindows, std::vector<HWND>{});
 
     // Choosing a result selects its lesson in the catalog.
     TreeView_SelectItem(results, found[1]);
@@ -173,6 +174,51 @@ TEST_F(DroppedCatalog, AMillionLessonsShowAsTheirChaptersAtOnce) {
     EXPECT_EQ(shownItem(window(树型框1), chosen).text, L"lesson 19");
     EXPECT_TRUE(shownItem(window(树型框1), TreeView_GetParent(window(树型框1), chosen)).expanded);
     EXPECT_EQ(TreeView_GetCount(window(树型框1)), 50'000u + 20u + 20u);
+}
+
+// What the user does during the wait below, on timers of the GUI thread's own
+// (a thread of the test's would deadlock on the window if the wait were short).
+struct DuringTheWait {
+    HWND mainWindow;
+    HWND pathBox;
+    std::filesystem::path dropped;
+    std::wstring caption;
+};
+DuringTheWait* duringTheWait = nullptr;
+
+void CALLBACK dropDuringTheWait(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    postDrop(duringTheWait->mainWindow, {duringTheWait->dropped});
+}
+
+void CALLBACK readThePathBoxDuringTheWait(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    duringTheWait->caption = textOf(duringTheWait->pathBox);
+}
+
+// A double-click on a lesson waits for the connectivity probe: nothing answers
+// on the course server's port here, so three refused queries a second apart.
+// A file dropped meanwhile loads once that wait is over, not inside it.
+TEST_F(DroppedCatalog, AFileDroppedDuringAWaitLoadsOnceTheWaitIsOver) {
+    const std::filesystem::path first = demoCatalog();
+    const std::filesystem::path second = folder.path() / L"第二个.lt";
+    std::filesystem::copy_file(first, second);
+    dropFiles(mainWindow(), {first});
+
+    DuringTheWait during{mainWindow(), window(编辑框_文件名), second, {}};
+    duringTheWait = &during;
+    SetTimer(nullptr, 0, 300, dropDuringTheWait);
+    SetTimer(nullptr, 0, 600, readThePathBoxDuringTheWait);
+    const ULONGLONG started = GetTickCount64();
+    win32.dispatch().controlEvent(树型框1, ControlEvent::DoubleClicked);
+    const ULONGLONG waited = GetTickCount64() - started;
+    pumpUntil([&] { return !during.caption.empty(); }, 2000);
+    duringTheWait = nullptr;
+
+    ASSERT_GT(waited, 700u) << "the play request did not wait as long as this test needs";
+    EXPECT_EQ(during.caption, first.wstring());
+    EXPECT_EQ(textOf(window(编辑框_文件名)), second.wstring());
+    EXPECT_EQ(childrenOf(window(树型框1), TVI_ROOT).size(), 3u);
 }
 
 }  // namespace

@@ -44,7 +44,19 @@ if(count LESS 2)
     message(FATAL_ERROR "no Start-menu entry beside the uninstaller's:\n${output}")
 endif()
 
+# As the viewer leaves it once it has run.
+set(emulation_key
+    "HKCU\\Software\\Microsoft\\Internet Explorer\\Main\\FeatureControl\\FEATURE_BROWSER_EMULATION")
+execute_process(COMMAND ${EMULATOR} reg add ${emulation_key} /v lantu.exe /t REG_DWORD /d 11001 /f
+                OUTPUT_FILE /dev/null ERROR_FILE /dev/null)
+run(reg query ${emulation_key} /v lantu.exe)
+expect_output("0x2af9")
+
 run(${target_dir}\\Uninstall.exe /S _?=${target_dir})
+run(reg query ${emulation_key} /v lantu.exe)
+if(result EQUAL 0)
+    message(FATAL_ERROR "the document mode value stayed after uninstalling:\n${output}")
+endif()
 run(reg query "HKCR\\Lantu.Catalog")
 if(result EQUAL 0)
     message(FATAL_ERROR "the file type stayed after uninstalling")

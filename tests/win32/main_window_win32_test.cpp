@@ -7,8 +7,10 @@
 #include "base/utf16.h"
 #include "tests/catalog/catalog_content.h"
 #include "tests/fakes/recorded_events.h"
+#include "tests/win32/message_box_watcher.h"
 #include "tests/win32/win32_fixture.h"
 #include "viewer/badge_image.h"
+#include "viewer/prompt_design.h"
 #include "win32/dpi_scale.h"
 #include "win32/look.h"
 #include "win32/win32_viewer.h"
@@ -332,6 +334,22 @@ TEST_F(WiredViewer, StartUpShowsTheWindowAcceptsDropsAndPlacesTheHiddenBadge) {
         2000);
     EXPECT_EQ(placed.left, main.right - 347);
     EXPECT_EQ(placed.top, main.top + 100);
+}
+
+TEST_F(WiredViewer, ABoxDuringThePromptLeavesNoWindowOfTheThreadTakingInput) {
+    win32.dispatch().start();
+    ASSERT_TRUE(win32.prompt().exists());
+    MessageBoxWatcher boxes;
+    HWND notNow = FindWindowExW(win32.prompt().handle(), nullptr, L"Button",
+                                widen(design(PromptControl::按钮3).text).c_str());
+    ASSERT_NE(notNow, nullptr);
+    SendMessageW(notNow, BM_CLICK, 0, 0);
+
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].title, L"手动载入提示！");
+    EXPECT_EQ(boxes.seen()[0].owner, nullptr);
+    EXPECT_EQ(boxes.seen()[0].enabledWindows, std::vector<HWND>{});
+    EXPECT_TRUE(IsWindowEnabled(mainWindow()));
 }
 
 // The message a background fetch posts when it ends.

@@ -36,6 +36,11 @@ BOOL CALLBACK collectText(HWND child, LPARAM longest) {
     return TRUE;
 }
 
+BOOL CALLBACK collectWindow(HWND window, LPARAM windows) {
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
 }  // namespace
 
 MessageBoxWatcher::MessageBoxWatcher()
@@ -65,8 +70,15 @@ void MessageBoxWatcher::watch() {
 }
 
 void MessageBoxWatcher::closeBox(HWND box) {
-    MessageBoxSeen seen{textOf(box), {}, GetWindow(box, GW_OWNER)};
+    MessageBoxSeen seen{textOf(box), {}, GetWindow(box, GW_OWNER), {}};
     EnumChildWindows(box, collectText, reinterpret_cast<LPARAM>(&seen.text));
+    std::vector<HWND> windows;
+    EnumThreadWindows(guiThread_, collectWindow, reinterpret_cast<LPARAM>(&windows));
+    for (HWND window : windows) {
+        if (window != box && IsWindowEnabled(window)) {
+            seen.enabledWindows.push_back(window);
+        }
+    }
     {
         std::lock_guard lock(mutex_);
         seen_.push_back(seen);

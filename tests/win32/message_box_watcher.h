@@ -15,10 +15,13 @@ struct MessageBoxSeen {
     std::wstring title;
     std::wstring text;
     HWND owner;
+    // The thread's other top-level windows that still took input while it showed.
+    std::vector<HWND> enabledWindows;
 };
 
 // Watches the GUI thread from a thread of its own: every message box that
-// thread shows is read (title, text, owner) and then closed with its OK button.
+// thread shows is read (title, text, owner, which other windows it left
+// enabled) and then closed with its OK button.
 class MessageBoxWatcher {
 public:
     MessageBoxWatcher();

@@ -88,7 +88,10 @@ void writeFile(const std::filesystem::path& path, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-void dropFiles(HWND window, const std::vector<std::filesystem::path>& files) {
+namespace {
+
+// The drop's files as the shell hands them over; the window frees them.
+HDROP filesToDrop(const std::vector<std::filesystem::path>& files) {
     std::wstring names;
     for (const std::filesystem::path& file : files) {
         names += file.wstring();
@@ -102,7 +105,17 @@ void dropFiles(HWND window, const std::vector<std::filesystem::path>& files) {
     drop->fWide = TRUE;
     std::copy(names.begin(), names.end(), reinterpret_cast<wchar_t*>(drop + 1));
     GlobalUnlock(memory);
-    SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+    return static_cast<HDROP>(memory);
+}
+
+}  // namespace
+
+void dropFiles(HWND window, const std::vector<std::filesystem::path>& files) {
+    SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(filesToDrop(files)), 0);
+}
+
+void postDrop(HWND window, const std::vector<std::filesystem::path>& files) {
+    PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(filesToDrop(files)), 0);
 }
 
 }  // namespace lantu::win32::testing
