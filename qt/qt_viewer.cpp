@@ -13,6 +13,8 @@ QtViewer::QtViewer(SharedState& state, CatalogTree& catalogTree, CatalogTree& re
               clock_,    pointer_,    screen_,     badge_,      prompt_,
               network_,  windowTree_, catalogTree, resultsTree, state} {
     prompt_.bind(viewer_);
+    QObject::connect(&downloads_, &Downloads::openAsDropped, &view_,
+                     [this](const QString& path) { emit view_.filesDropped({path}); });
 }
 
 }  // namespace lantu::qt
