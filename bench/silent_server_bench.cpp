@@ -14,10 +14,8 @@
 #include "catalog/catalog_tree.h"
 #include "qt/catalog_tree_view.h"
 #include "qt/display.h"
-#include "qt/event_wiring.h"
 #include "qt/look.h"
 #include "qt/qt_viewer.h"
-#include "viewer/main_window_events.h"
 
 // The viewer against a course server that accepts every connection and never
 // says a word (an overloaded or broken server), on the address the built-in
@@ -69,8 +67,8 @@ void BM_LaunchToPromptPainted(benchmark::State& state) {
         SharedState shared;
         CatalogTree catalogTree, resultsTree;
         qt::QtViewer viewer(shared, catalogTree, resultsTree, downloads.path());
-        qt::connectHandlers(viewer);
-        OnMainWindowCreated(viewer.viewer());
+        viewer.forwardEventsTo(viewer.dispatch());
+        viewer.dispatch().start();
         QDeadlineTimer deadline(120'000);
         while (!painted && !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
@@ -97,7 +95,7 @@ void BM_LongestStretchWithoutPaintDuringLessonDoubleClick(benchmark::State& stat
     SharedState shared;
     CatalogTree catalogTree, resultsTree;
     qt::QtViewer viewer(shared, catalogTree, resultsTree, downloads.path());
-    qt::connectHandlers(viewer);
+    viewer.forwardEventsTo(viewer.dispatch());
     viewer.viewer().controls.setCurrentTab(0);
     viewer.view().show();
     if (!QTest::qWaitForWindowExposed(&viewer.view())) {

@@ -1,27 +1,24 @@
 #include <cstdio>
 #include <optional>
-#include <span>
 
 #include <QApplication>
 #include <QStandardPaths>
 
+#include "base/command_line.h"
 #include "catalog/catalog_tree.h"
 #include "qt/application_identity.h"
-#include "qt/command_line.h"
 #include "qt/display.h"
-#include "qt/event_wiring.h"
 #include "qt/look.h"
 #include "qt/named_files.h"
 #include "qt/qt_viewer.h"
+#include "viewer/command_line.h"
 #include "viewer/exit_cleanup.h"
-#include "viewer/main_window_events.h"
 
 int main(int argc, char** argv) {
     using namespace lantu;
-    const qt::CommandLine line = qt::readCommandLine(
-        std::span<char* const>(argv, static_cast<std::size_t>(argc)).subspan(1));
-    if (line.request != qt::CommandLine::Request::RunViewer) {
-        return qt::answerWithoutDisplay(line);
+    const CommandLine line = readCommandLine(commandLineArguments(argc, argv));
+    if (line.request != CommandLine::Request::RunViewer) {
+        return answerWithoutWindow(line);
     }
     if (!qt::displayAvailable()) {
         std::fputs(
@@ -47,8 +44,8 @@ int main(int argc, char** argv) {
     CatalogTree resultsTree;
     qt::QtViewer viewer(state, catalogTree, resultsTree,
                         QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
-    qt::connectHandlers(viewer);
-    OnMainWindowCreated(viewer.viewer());
+    viewer.forwardEventsTo(viewer.dispatch());
+    viewer.dispatch().start();
     qt::openNamedFilesAsDropped(viewer, line.files);
     return app.exec();
 }

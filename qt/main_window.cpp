@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPushButton>
 #include <QWebEngineView>
 
@@ -19,8 +20,17 @@
 namespace lantu::qt {
 namespace {
 
-// Below this the layout's widths and heights would turn zero or negative.
-constexpr int kMinimumClientWidth = 400, kMinimumClientHeight = 300;
+// The pictures the design puts in its picture boxes.
+QString pictureOf(Control control) {
+    switch (control) {
+        case Control::图片框_旺旺:
+            return QStringLiteral(":/pictures/wangwang.gif");
+        case Control::图片框_QQ:
+            return QStringLiteral(":/pictures/qq.gif");
+        default:
+            return {};
+    }
+}
 
 QStringList localFiles(const QMimeData* data) {
     QStringList paths;
@@ -47,9 +57,6 @@ MainWindowView::MainWindowView(CatalogTree& catalogTree, CatalogTree& resultsTre
         if (d.kind == ControlKind::Timer) {
             auto* timer = new QTimer(this);
             timer->setObjectName(qtext(d.name));
-            if (d.id == Control::时钟_文本变色) {
-                timer->start(kPathBoxColourPeriod);
-            }
             timers_[d.id] = timer;
             continue;
         }
@@ -80,7 +87,13 @@ QWidget* MainWindowView::containerOf(const ControlDesign& d) const {
 QWidget* MainWindowView::createWidget(const ControlDesign& d, QWidget* parent,
                                       CatalogTree& catalogTree, CatalogTree& resultsTree) {
     switch (d.kind) {
-        case ControlKind::PictureBox:
+        case ControlKind::PictureBox: {
+            auto* box = new ClickableLabel(qtext(d.text), parent);
+            if (const QString picture = pictureOf(d.id); !picture.isEmpty()) {
+                box->setPixmap(QPixmap(picture));
+            }
+            return box;
+        }
         case ControlKind::Label:
             return new ClickableLabel(qtext(d.text), parent);
         case ControlKind::Button:

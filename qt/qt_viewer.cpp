@@ -2,6 +2,8 @@
 
 #include <QWebEngineProfile>
 
+#include "qt/event_forwarding.h"
+
 namespace lantu::qt {
 
 QtViewer::QtViewer(SharedState& state, CatalogTree& catalogTree, CatalogTree& resultsTree,
@@ -12,9 +14,12 @@ QtViewer::QtViewer(SharedState& state, CatalogTree& catalogTree, CatalogTree& re
       viewer_{controls_, window_,     browsers_,   dialogs_,    shell_,
               clock_,    pointer_,    screen_,     badge_,      prompt_,
               network_,  windowTree_, catalogTree, resultsTree, state} {
-    prompt_.bind(viewer_);
     QObject::connect(&downloads_, &Downloads::openAsDropped, &view_,
                      [this](const QString& path) { emit view_.filesDropped({path}); });
+}
+
+void QtViewer::forwardEventsTo(ViewEvents& events) {
+    forwardEvents(*this, events);
 }
 
 }  // namespace lantu::qt

@@ -16,13 +16,14 @@
 #include "qt/qt_system.h"
 #include "qt/qt_window_tree.h"
 #include "qt/recommendation_prompt.h"
+#include "viewer/dispatch.h"
 #include "viewer/shared_state.h"
 #include "viewer/viewer.h"
 
 namespace lantu::qt {
 
 // The main window and the Qt implementation of every port, put together into
-// the Viewer that the handlers take.
+// the Viewer that the handlers take, and the dispatch its events go to.
 class QtViewer {
 public:
     QtViewer(SharedState& state, CatalogTree& catalogTree, CatalogTree& resultsTree,
@@ -32,6 +33,9 @@ public:
 
     MainWindowView& view() { return view_; }
     Viewer& viewer() { return viewer_; }
+    Dispatch& dispatch() { return dispatch_; }
+    // The windows report every event of theirs to `events`.
+    void forwardEventsTo(ViewEvents& events);
     QtBadgeWindow& badge() { return badge_; }
     QtRecommendationPrompt& prompt() { return prompt_; }
     Downloads& downloads() { return downloads_; }
@@ -57,6 +61,7 @@ private:
     FullScreenPlayer fullScreen_{view_.browser(Control::超文本浏览框1)};
     PlayerZoom zoom_{view_.browser(Control::超文本浏览框1)};
     Viewer viewer_;
+    Dispatch dispatch_{viewer_};
 };
 
 }  // namespace lantu::qt

@@ -6,30 +6,41 @@
 #include <QPushButton>
 
 #include "qt/look.h"
+#include "qt/qtext.h"
 #include "qt/window_frame.h"
-#include "texts/builtin_texts.h"
-#include "viewer/catalog_loading.h"
-#include "viewer/viewer.h"
+#include "viewer/prompt_design.h"
 
 namespace lantu::qt {
 namespace {
 
-// The outer rectangle, frame included.
-constexpr int kLeft = 50, kTop = 50, kWidth = 737, kHeight = 381;
-
-template <typename Widget>
-Widget* place(QWidget* window, const char* name, int left, int top, int width, int height) {
-    auto* widget = new Widget(window);
-    widget->setObjectName(QString::fromUtf8(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
+// What assistive technology calls the controls that show no text of their own.
+QString accessibleName(PromptControl control) {
+    switch (control) {
+        case PromptControl::图片框1:
+            return QStringLiteral("推荐课程");
+        case PromptControl::编辑框1:
+            return QStringLiteral("说明");
+        default:
+            return {};
+    }
 }
 
-// Like every label of the viewer, it never reads its text as markup.
-QLabel* label(QWidget* window, const char* name, int left, int top, int width, int height) {
-    auto* l = place<QLabel>(window, name, left, top, width, height);
-    l->setTextFormat(Qt::PlainText);
-    return l;
+QWidget* createControl(const PromptControlDesign& d, QDialog* window) {
+    switch (d.kind) {
+        case ControlKind::EditBox:
+            return new QLineEdit(window);
+        case ControlKind::Button:
+            return new QPushButton(qtext(d.text), window);
+        default: {
+            // Like every label of the viewer, it never reads its text as markup.
+            auto* label = new QLabel(qtext(d.text), window);
+            label->setTextFormat(Qt::PlainText);
+            if (d.kind == ControlKind::PictureBox) {
+                label->setPixmap(QPixmap(QStringLiteral(":/recommendation_banner.png")));
+            }
+            return label;
+        }
+    }
 }
 
 }  // namespace
@@ -41,44 +52,29 @@ QtRecommendationPrompt::~QtRecommendationPrompt() {
 }
 
 void QtRecommendationPrompt::load() {
+    const PromptWindowDesign& design = promptWindowDesign();
     auto* w = new QDialog(owner_, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     w->setModal(false);
-    w->setObjectName(QStringLiteral("推荐课程提示"));
+    w->setObjectName(qtext(design.name));
     w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowTitle(QStringLiteral("是否载入推荐课程？"));
-    w->setFixedSize(clientSizeWithin({kWidth, kHeight}, kFixedFrame));
-    w->move(kLeft, kTop);
+    w->setWindowTitle(qtext(design.title));
+    w->setFixedSize(clientSizeWithin({design.width, design.height}, kFixedFrame));
+    w->move(design.left, design.top);
 
-    auto* banner = label(w, "图片框1", -2, 0, 735, 232);
-    banner->setPixmap(QPixmap(QStringLiteral(":/recommendation_banner.png")));
-    banner->setAccessibleName(QStringLiteral("推荐课程"));
-    place<QLineEdit>(w, "编辑框1", -1, 231, 733, 62)->setAccessibleName(QStringLiteral("说明"));
-    label(w, "标签1", 8, 236, 716, 26)->setText(QStringLiteral("是否载入推荐课程？"));
-    label(w, "标签2", 8, 262, 716, 26)
-        ->setText(QStringLiteral("载入课程需要消耗一些时间，如暂不载入，稍后可手动载入！"));
-
-    struct Button {
-        const char* name;
-        int left, width;
-        const char* caption;
-        void (*onClick)(Viewer&);
-    };
-    const Button buttons[] = {
-        {"按钮3", 11, 229, "暂不载入（我需要手动载入高级课程）",
-         [](Viewer& v) { OnNotNowClicked(v); }},
-        {"按钮1", 271, 213, "载入淘宝大学付费课程（免费观看）",
-         [](Viewer& v) { OnLoadRecommendedClicked(v, builtin::recommendedCatalogAddress1()); }},
-        {"按钮2", 514, 204, "载入淘宝开店基础课程（可试看）",
-         [](Viewer& v) { OnLoadRecommendedClicked(v, builtin::recommendedCatalogAddress2()); }},
-    };
-    for (const Button& b : buttons) {
-        auto* button = place<QPushButton>(w, b.name, b.left, 305, b.width, 35);
-        button->setText(QString::fromUtf8(b.caption));
-        QObject::connect(button, &QPushButton::clicked, w, [this, onClick = b.onClick] {
-            if (viewer_ != nullptr) {
-                onClick(*viewer_);
-            }
-        });
+    for (const PromptControlDesign& d : promptDesign()) {
+        QWidget* control = createControl(d, w);
+        control->setObjectName(qtext(d.name));
+        control->setGeometry(d.left, d.top, d.width, d.height);
+        if (const QString name = accessibleName(d.id); !name.isEmpty()) {
+            control->setAccessibleName(name);
+        }
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            QObject::connect(button, &QPushButton::clicked, w, [this, id = d.id] {
+                if (events_ != nullptr) {
+                    events_->promptButtonPressed(id);
+                }
+            });
+        }
     }
     window_ = w;
     applyFlatLook();

@@ -4,22 +4,20 @@
 #include <QPointer>
 
 #include "viewer/ports.h"
-
-namespace lantu {
-struct Viewer;
-}
+#include "viewer/view_events.h"
 
 namespace lantu::qt {
 
-// The start-up window that offers the two recommended catalogs. It exists from
-// load() until destroy() or until the user closes it; it is never shown again.
+// The start-up window that offers the two recommended catalogs, built from
+// its design table. It exists from load() until destroy() or until the user
+// closes it; it is never shown again.
 class QtRecommendationPrompt : public RecommendationPrompt {
 public:
     explicit QtRecommendationPrompt(QWidget* owner);
     ~QtRecommendationPrompt() override;
 
-    // The viewer whose handlers the three buttons run.
-    void bind(Viewer& viewer) { viewer_ = &viewer; }
+    // Where the buttons' presses are told.
+    void forwardTo(ViewEvents& events) { events_ = &events; }
     QDialog* window() const { return window_; }
 
     void load() override;
@@ -29,7 +27,7 @@ public:
 
 private:
     QWidget* owner_;
-    Viewer* viewer_ = nullptr;
+    ViewEvents* events_ = nullptr;
     QPointer<QDialog> window_;
 };
 

@@ -58,6 +58,17 @@ void OnCatalogFileDropped(Viewer& v, std::string_view text) {
     loadCatalogFile(v, text);
 }
 
+std::string dropText(const std::vector<std::string>& paths) {
+    if (paths.size() == 1) {
+        return paths.front();
+    }
+    std::string text;
+    for (const std::string& path : paths) {
+        text += path + "\r\n";
+    }
+    return text;
+}
+
 void loadCatalogFile(Viewer& v, std::string_view path) {
     v.controls.setCaption(Control::编辑框_文件名, path);
     v.controls.setTimerPeriod(Control::时钟_文本变色, 0);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/bytes.h"
 #include "texts/builtin_text.h"
@@ -13,6 +15,9 @@ namespace lantu {
 
 void OnOpenCatalogClicked(Viewer& v);
 void OnCatalogFileDropped(Viewer& v, std::string_view text);
+// What the drop object hands over for `paths`: one path alone, or several
+// each followed by a carriage return and line feed.
+std::string dropText(const std::vector<std::string>& paths);
 void loadCatalogFile(Viewer& v, std::string_view path);
 
 // `address` is the button's built-in address, loaded at the moment of the click.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -35,6 +37,8 @@ enum class Control {
     通用对话框1,
     拖放对象1,
 };
+// Follows the last control above: the design table has one row per control.
+inline constexpr std::size_t kControlCount = static_cast<std::size_t>(Control::拖放对象1) + 1;
 
 enum class ControlKind {
     PictureBox,
@@ -49,6 +53,43 @@ enum class ControlKind {
     DropTarget,
 };
 
+// The raw events a view reports for a control; the dispatch decides what each
+// one runs.
+enum class ControlEvent : unsigned {
+    Clicked = 1,          // a button pressed
+    DoubleClicked = 2,    // an item of a tree
+    Released = 4,         // the left button released over a label or picture
+    KeyPressed = 8,       // with its Windows key code
+    SelectionMoved = 16,  // another item of a tree selected
+    TabChosen = 32,       // the user chose another page; the program's own changes are not told
+};
+
+inline constexpr ControlEvent kEveryControlEvent[] = {
+    ControlEvent::Clicked,    ControlEvent::DoubleClicked,  ControlEvent::Released,
+    ControlEvent::KeyPressed, ControlEvent::SelectionMoved, ControlEvent::TabChosen,
+};
+
+// The events a control reports.
+class ControlEvents {
+public:
+    constexpr ControlEvents() = default;
+    constexpr ControlEvents(ControlEvent event) : bits_(static_cast<unsigned>(event)) {}
+    constexpr ControlEvents operator|(ControlEvents other) const {
+        return ControlEvents(bits_ | other.bits_);
+    }
+    constexpr bool has(ControlEvent event) const {
+        return (bits_ & static_cast<unsigned>(event)) != 0;
+    }
+
+private:
+    constexpr explicit ControlEvents(unsigned bits) : bits_(bits) {}
+    unsigned bits_ = 0;
+};
+
+constexpr ControlEvents operator|(ControlEvent a, ControlEvent b) {
+    return ControlEvents(a) | ControlEvents(b);
+}
+
 // A control as the window definition designs it. Geometry is relative to the
 // container (the main window's client area when `container` is empty); texts
 // are UTF-8.
@@ -61,20 +102,25 @@ struct ControlDesign {
     int left, top, width, height;
     std::string_view text;
     bool handCursor;
+    ControlEvents events;  // what the view reports to the dispatch
 };
 
-std::span<const ControlDesign> mainWindowDesign();
+// One row per control, in the order of `Control`: later rows lie above the
+// earlier ones they overlap.
+std::span<const ControlDesign, kControlCount> mainWindowDesign();
 const ControlDesign& design(Control control);
 std::string_view controlName(Control control);
 
 inline constexpr std::string_view kMainWindowTitle = "澜途视频";
 inline constexpr int kMainWindowLeft = 50, kMainWindowTop = 50;
 inline constexpr int kMainWindowWidth = 1030, kMainWindowHeight = 670;
+// Below this client size the layout's widths and heights would turn zero or negative.
+inline constexpr int kMinimumClientWidth = 400, kMinimumClientHeight = 300;
 inline constexpr std::string_view kOpenDialogFilter = "澜途视频(*.lt)|*.lt";
 inline constexpr std::string_view kTabCaptions[] = {"视频目录", "查找", "下载区"};
 
-// The timers' periods in ms: 时钟_文本变色 runs from the start, 时钟_滚动公告
-// once there are announcements to show.
+// The timers' periods in ms: 时钟_文本变色 runs from the start (the designed
+// look), 时钟_滚动公告 once there are announcements to show.
 inline constexpr int kPathBoxColourPeriod = 500;
 inline constexpr int kTickerPeriod = 150;
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "base/text_codec.h"
+#include "base/utf16.h"
 #include "win32/picture.h"
 #include "win32/resource_ids.h"
-#include "win32/wide_text.h"
 #include "win32/window_messages.h"
 
 namespace lantu::win32 {

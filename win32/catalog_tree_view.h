@@ -27,10 +27,10 @@ public:
     // The tree view's WM_NOTIFY messages.
     LRESULT notify(const NMHDR& header);
 
-    // Event 0 of the tree: the selected item changed, whatever changed it.
+    // The selected item changed, whatever changed it. A double-click goes to
+    // the main window as kTreeDoubleClicked, after the tree's own expanding
+    // or collapsing.
     std::function<void()> selectionChanged;
-    // Event 1: a double-click, told after the tree's own expanding or collapsing.
-    std::function<void()> doubleClicked;
 
 private:
     void contentReset() override;

@@ -3,27 +3,14 @@
 #include <commctrl.h>
 #include <ole2.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "base/command_line.h"
 #include "catalog/catalog_tree.h"
-#include "viewer/catalog_loading.h"
+#include "viewer/command_line.h"
 #include "viewer/exit_cleanup.h"
-#include "viewer/main_window_events.h"
 #include "win32/browser_host.h"
-#include "win32/event_wiring.h"
 #include "win32/win32_viewer.h"
 
 namespace {
-
-// `lantu.exe CATALOG`, as the file association starts it: the catalog to open.
-std::optional<std::string> catalogArgument() {
-    const std::vector<std::string> arguments = lantu::commandLineArguments(__argc, __argv);
-    return arguments.empty() ? std::nullopt : std::optional<std::string>(arguments.front());
-}
 
 int runMessageLoop() {
     MSG message;
@@ -41,6 +28,10 @@ int runMessageLoop() {
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     using namespace lantu;
+    const CommandLine line = readCommandLine(commandLineArguments(__argc, __argv));
+    if (line.request != CommandLine::Request::RunViewer) {
+        return answerWithoutWindow(line);
+    }
     OleInitialize(nullptr);
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES |
                                                                           ICC_TAB_CLASSES |
@@ -53,11 +44,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     CatalogTree catalogTree;
     CatalogTree resultsTree;
     win32::Win32Viewer viewer(state, catalogTree, resultsTree);
-    win32::connectHandlers(viewer);
-    OnMainWindowCreated(viewer.viewer());
-    // A catalog given to the program opens once start-up has run, as if dropped.
-    if (const auto catalog = catalogArgument()) {
-        OnCatalogFileDropped(viewer.viewer(), *catalog);
+    viewer.forwardEventsTo(viewer.dispatch());
+    viewer.dispatch().start();
+    // Catalogs given to the program open once start-up has run, as one drop.
+    if (!line.files.empty()) {
+        viewer.dispatch().filesDropped(fullPaths(line.files));
     }
     return runMessageLoop();
 }

@@ -3,11 +3,12 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "base/utf16.h"
 #include "win32/browser_host.h"
 #include "win32/control_subclasses.h"
 #include "win32/picture_box.h"
+#include "win32/resource_ids.h"
 #include "win32/waiting.h"
-#include "win32/wide_text.h"
 #include "win32/window_class.h"
 #include "win32/window_messages.h"
 
@@ -16,9 +17,6 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"LantuMainWindow";
 constexpr int kFirstControlId = 1000;
-constexpr int kColourTimerPeriod = 500;
-// Below this client size the layout's widths and heights would turn zero or negative.
-constexpr int kMinimumClientWidth = 400, kMinimumClientHeight = 300;
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 HWND createChild(DWORD extendedStyle, const wchar_t* className, const std::wstring& text,
@@ -27,6 +25,18 @@ HWND createChild(DWORD extendedStyle, const wchar_t* className, const std::wstri
                            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, d.left, d.top, d.width,
                            d.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                            GetModuleHandleW(nullptr), nullptr);
+}
+
+// The pictures the design puts in its picture boxes; 0 for none.
+int pictureResourceOf(Control control) {
+    switch (control) {
+        case Control::图片框_旺旺:
+            return LANTU_PICTURE_WANGWANG;
+        case Control::图片框_QQ:
+            return LANTU_PICTURE_QQ;
+        default:
+            return 0;
+    }
 }
 
 HWND createTabControl(const ControlDesign& d, HWND parent, int id) {
@@ -84,9 +94,6 @@ void MainWindowView::createControls(CatalogTree& catalogTree, CatalogTree& resul
         c.tabPage = d.tabPage;
         if (d.kind == ControlKind::Timer) {
             controls_[d.id] = c;
-            if (d.id == Control::时钟_文本变色) {
-                setTimerPeriod(d.id, kColourTimerPeriod);
-            }
             ++id;
             continue;
         }
@@ -112,23 +119,22 @@ HWND MainWindowView::containerOf(const ControlDesign& d) const {
 HWND MainWindowView::createControl(const ControlDesign& d, HWND parent, int id) {
     const std::wstring text = widen(d.text);
     switch (d.kind) {
-        case ControlKind::PictureBox:
-            return createPictureBox(parent, id, d.left, d.top, d.width, d.height);
+        case ControlKind::PictureBox: {
+            HWND box = createPictureBox(parent, id, d.left, d.top, d.width, d.height);
+            if (const int picture = pictureResourceOf(d.id); picture != 0) {
+                setPicture(box, Picture(pictureResource(picture)));
+            }
+            return box;
+        }
         case ControlKind::Button:
             return createChild(0, WC_BUTTONW, text, WS_TABSTOP | BS_PUSHBUTTON, d, parent, id);
-        case ControlKind::Label: {
+        case ControlKind::Label:
             // Plain text whatever it holds: no '&' is taken for a mnemonic.
-            HWND label =
-                createChild(0, WC_STATICW, text, SS_LEFT | SS_NOTIFY | SS_NOPREFIX, d, parent, id);
-            reportReleases(label);
-            return label;
-        }
-        case ControlKind::EditBox: {
-            HWND edit = createChild(WS_EX_CLIENTEDGE, WC_EDITW, text, WS_TABSTOP | ES_AUTOHSCROLL,
-                                    d, parent, id);
-            reportKeys(edit);
-            return edit;
-        }
+            return createChild(0, WC_STATICW, text, SS_LEFT | SS_NOTIFY | SS_NOPREFIX, d, parent,
+                               id);
+        case ControlKind::EditBox:
+            return createChild(WS_EX_CLIENTEDGE, WC_EDITW, text, WS_TABSTOP | ES_AUTOHSCROLL, d,
+                               parent, id);
         case ControlKind::TabControl:
             return createTabControl(d, parent, id);
         case ControlKind::TreeView:
@@ -141,6 +147,30 @@ HWND MainWindowView::createControl(const ControlDesign& d, HWND parent, int id) 
             return nullptr;
     }
     return nullptr;
+}
+
+void MainWindowView::forwardTo(ViewEvents& events) {
+    events_ = &events;
+    for (const ControlDesign& d : mainWindowDesign()) {
+        HWND hwnd = window(d.id);
+        if (d.events.has(ControlEvent::Released) && d.kind == ControlKind::Label) {
+            reportReleases(hwnd);  // a picture box reports its releases by itself
+        }
+        if (d.events.has(ControlEvent::KeyPressed)) {
+            reportKeys(hwnd);
+        }
+        if (d.events.has(ControlEvent::SelectionMoved)) {
+            tree(d.id).selectionChanged = [this, id = d.id] {
+                report(id, ControlEvent::SelectionMoved);
+            };
+        }
+    }
+}
+
+void MainWindowView::report(Control control, ControlEvent event, int keyCode) {
+    if (events_ != nullptr && design(control).events.has(event)) {
+        events_->controlEvent(control, event, keyCode);
+    }
 }
 
 HWND MainWindowView::window(Control control) const {
@@ -191,8 +221,8 @@ void MainWindowView::applyVisibility(Control control) {
 }
 
 void MainWindowView::reportSize() {
-    if (events_.resized) {
-        events_.resized();
+    if (events_ != nullptr) {
+        events_->windowEvent(WindowEvent::Resized);
     }
 }
 
@@ -215,13 +245,13 @@ LRESULT MainWindowView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam
     const auto source = [lParam] { return reinterpret_cast<HWND>(lParam); };
     switch (message) {
         case WM_SIZE:
-            if (wParam != SIZE_MINIMIZED && !controls_.empty() && events_.resized) {
-                events_.resized();
+            if (wParam != SIZE_MINIMIZED && !controls_.empty() && events_ != nullptr) {
+                events_->windowEvent(WindowEvent::Resized);
             }
             return 0;
         case WM_MOVE:
-            if (events_.moved) {
-                events_.moved();
+            if (events_ != nullptr) {
+                events_->windowEvent(WindowEvent::Moved);
             }
             return 0;
         case WM_GETMINMAXINFO: {
@@ -232,8 +262,8 @@ LRESULT MainWindowView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam
             return 0;
         }
         case WM_CLOSE:
-            if (events_.closing) {
-                events_.closing();
+            if (events_ != nullptr) {
+                events_->windowEvent(WindowEvent::CloseRequested);
                 return 0;
             }
             break;
@@ -243,39 +273,37 @@ LRESULT MainWindowView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam
         case WM_TIMER:
             for (const auto& [id, c] : controls_) {
                 if (static_cast<UINT_PTR>(kFirstControlId + static_cast<int>(id)) == wParam &&
-                    c.timerPeriod > 0 && events_.timerFired) {
-                    events_.timerFired(id);
+                    c.timerPeriod > 0 && events_ != nullptr) {
+                    events_->timerFired(id);
                 }
             }
             return 0;
         case WM_COMMAND:
-            if (HIWORD(wParam) == BN_CLICKED && events_.clicked) {
+            if (HIWORD(wParam) == BN_CLICKED) {
                 if (auto control = controlOf(source())) {
-                    events_.clicked(*control);
+                    report(*control, ControlEvent::Clicked);
                 }
             }
             return 0;
         case kControlClicked:
-            if (auto control = controlOf(source()); control && events_.clicked) {
-                events_.clicked(*control);
+            if (auto control = controlOf(source())) {
+                report(*control, ControlEvent::Released);
             }
             return 0;
         case kKeyPressed:
-            if (auto control = controlOf(source()); control && events_.keyPressed) {
-                events_.keyPressed(*control, static_cast<int>(wParam));
+            if (auto control = controlOf(source())) {
+                report(*control, ControlEvent::KeyPressed, static_cast<int>(wParam));
             }
             return 0;
         case kTreeDoubleClicked:
-            if (auto control = controlOf(source()); control && trees_.contains(*control)) {
-                if (CatalogTreeView& t = tree(*control); t.doubleClicked) {
-                    t.doubleClicked();
-                }
+            if (auto control = controlOf(source())) {
+                report(*control, ControlEvent::DoubleClicked);
             }
             return 0;
         case kAnnouncementsArrived: {
             std::unique_ptr<std::vector<Text>> list(reinterpret_cast<std::vector<Text>*>(lParam));
-            if (events_.announcementsArrived) {
-                events_.announcementsArrived(std::move(*list));
+            if (events_ != nullptr) {
+                events_->announcementsArrived(std::move(*list));
             }
             return 0;
         }
@@ -300,9 +328,7 @@ LRESULT MainWindowView::notify(const NMHDR& header) {
     if (header.hwndFrom == window(Control::选择夹1)) {
         if (header.code == TCN_SELCHANGE) {
             setCurrentTab(currentTab());
-            if (events_.tabChosen) {
-                events_.tabChosen();
-            }
+            report(Control::选择夹1, ControlEvent::TabChosen);
         }
         return 0;
     }
@@ -340,16 +366,16 @@ bool MainWindowView::setCursor(HWND under, int hitTest) {
 }
 
 void MainWindowView::dropFiles(HDROP drop) {
-    std::vector<std::wstring> paths;
+    std::vector<std::string> paths;
     const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
     for (UINT k = 0; k < count; ++k) {
         std::wstring path(DragQueryFileW(drop, k, nullptr, 0), L'\0');
         DragQueryFileW(drop, k, path.data(), static_cast<UINT>(path.size() + 1));
-        paths.push_back(std::move(path));
+        paths.push_back(narrow(path));
     }
     DragFinish(drop);
-    if (!paths.empty() && events_.filesDropped) {
-        events_.filesDropped(paths);
+    if (!paths.empty() && events_ != nullptr) {
+        events_->filesDropped(paths);
     }
 }
 

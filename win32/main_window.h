@@ -12,25 +12,10 @@
 #include "base/bytes.h"
 #include "catalog/catalog_tree.h"
 #include "viewer/control.h"
+#include "viewer/view_events.h"
 #include "win32/catalog_tree_view.h"
 
 namespace lantu::win32 {
-
-// What the main window and its controls report. The wiring binds each to its
-// handler; an unbound event is ignored.
-struct WindowEvents {
-    std::function<void()> resized;
-    std::function<void()> moved;
-    std::function<void()> closing;
-    std::function<void(const std::vector<std::wstring>& paths)> filesDropped;
-    // A button pressed, or the left button released on a label or picture box.
-    std::function<void(Control)> clicked;
-    std::function<void(Control, int virtualKey)> keyPressed;
-    // The user chose another page of 选择夹1; the program's own changes are not told.
-    std::function<void()> tabChosen;
-    std::function<void(Control timer)> timerFired;
-    std::function<void(std::vector<Text> announcements)> announcementsArrived;
-};
 
 // One control of the design as a window, and what the window itself does not keep.
 struct ControlWindow {
@@ -45,6 +30,7 @@ struct ControlWindow {
 // The main window with every control of its design, each at its design place
 // in its container. Controls on a page of 选择夹1 are children of the tab
 // control, placed relative to it, and shown while their page is current.
+// Until it is told where to, it reports nothing and closes as any window does.
 class MainWindowView {
 public:
     MainWindowView(CatalogTree& catalogTree, CatalogTree& resultsTree);
@@ -53,7 +39,9 @@ public:
     MainWindowView& operator=(const MainWindowView&) = delete;
 
     HWND handle() const { return hwnd_; }
-    WindowEvents& events() { return events_; }
+    // Every event the design table lists for a control, the timers' ticks, the
+    // window's own events, drops and the announcement list go to `events`.
+    void forwardTo(ViewEvents& events);
 
     // Null for the components without a window (timers, open dialog, drop target).
     HWND window(Control control) const;
@@ -82,7 +70,9 @@ private:
 
     HWND hwnd_ = nullptr;
     HFONT font_ = nullptr;
-    WindowEvents events_;
+    void report(Control control, ControlEvent event, int keyCode = 0);
+
+    ViewEvents* events_ = nullptr;
     std::map<Control, ControlWindow> controls_;
     std::map<Control, std::unique_ptr<CatalogTreeView>> trees_;
 };

@@ -2,46 +2,44 @@
 
 #include <commctrl.h>
 
-#include <vector>
-
-#include "texts/builtin_texts.h"
-#include "viewer/catalog_loading.h"
-#include "viewer/viewer.h"
+#include "base/utf16.h"
+#include "viewer/prompt_design.h"
 #include "win32/look.h"
 #include "win32/picture_box.h"
 #include "win32/resource_ids.h"
-#include "win32/wide_text.h"
 #include "win32/window_class.h"
 
 namespace lantu::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"LantuRecommendationPrompt";
-constexpr int kLeft = 50, kTop = 50, kWidth = 737, kHeight = 381;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+// Control ids are the design rows' indexes from here on.
+constexpr int kFirstControlId = 10;
 
-struct Button {
-    int id;
-    int left, width;
-    const char* caption;
-    void (*onClick)(Viewer&);
-};
-
-const Button kButtons[] = {
-    {3, 11, 229, "暂不载入（我需要手动载入高级课程）", [](Viewer& v) { OnNotNowClicked(v); }},
-    {1, 271, 213, "载入淘宝大学付费课程（免费观看）",
-     [](Viewer& v) { OnLoadRecommendedClicked(v, builtin::recommendedCatalogAddress1()); }},
-    {2, 514, 204, "载入淘宝开店基础课程（可试看）",
-     [](Viewer& v) { OnLoadRecommendedClicked(v, builtin::recommendedCatalogAddress2()); }},
-};
-constexpr int kBannerId = 10, kEditId = 11, kFirstLabelId = 12;
-
-HWND place(HWND window, const wchar_t* className, const char* text, DWORD style, int id, int left,
-           int top, int width, int height) {
-    return CreateWindowExW(0, className, widen(text).c_str(),
-                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, left, top, width,
-                           height, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+HWND place(HWND window, const PromptControlDesign& d, const wchar_t* className, DWORD style) {
+    const int id = kFirstControlId + static_cast<int>(d.id);
+    return CreateWindowExW(0, className, widen(d.text).c_str(),
+                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, d.left, d.top, d.width,
+                           d.height, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                            GetModuleHandleW(nullptr), nullptr);
+}
+
+HWND createControl(HWND window, const PromptControlDesign& d) {
+    switch (d.kind) {
+        case ControlKind::PictureBox: {
+            HWND banner = createPictureBox(window, kFirstControlId + static_cast<int>(d.id), d.left,
+                                           d.top, d.width, d.height);
+            setPicture(banner, Picture(pictureResource(LANTU_PICTURE_BANNER)));
+            return banner;
+        }
+        case ControlKind::EditBox:
+            return place(window, d, WC_EDITW, ES_AUTOHSCROLL);
+        case ControlKind::Button:
+            return place(window, d, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON);
+        default:
+            return place(window, d, WC_STATICW, SS_NOPREFIX);
+    }
 }
 
 }  // namespace
@@ -58,29 +56,18 @@ void Win32RecommendationPrompt::load() {
     if (font_ == nullptr) {
         font_ = createViewerFont();
     }
-    window_ =
-        CreateWindowExW(0, kClassName, widen("是否载入推荐课程？").c_str(), kStyle, kLeft, kTop,
-                        kWidth, kHeight, owner_, nullptr, GetModuleHandleW(nullptr), this);
+    const PromptWindowDesign& design = promptWindowDesign();
+    window_ = CreateWindowExW(0, kClassName, widen(design.title).c_str(), kStyle, design.left,
+                              design.top, design.width, design.height, owner_, nullptr,
+                              GetModuleHandleW(nullptr), this);
     createControls();
     applyFlatLook();
     ShowWindow(window_, SW_SHOW);
 }
 
 void Win32RecommendationPrompt::createControls() {
-    HWND banner = createPictureBox(window_, kBannerId, -2, 0, 735, 232);
-    setPicture(banner, Picture(pictureResource(LANTU_PICTURE_BANNER)));
-    std::vector<HWND> controls{banner};
-    controls.push_back(place(window_, WC_EDITW, "", ES_AUTOHSCROLL, kEditId, -1, 231, 733, 62));
-    controls.push_back(place(window_, WC_STATICW, "是否载入推荐课程？", SS_NOPREFIX, kFirstLabelId,
-                             8, 236, 716, 26));
-    controls.push_back(place(window_, WC_STATICW,
-                             "载入课程需要消耗一些时间，如暂不载入，稍后可手动载入！", SS_NOPREFIX,
-                             kFirstLabelId + 1, 8, 262, 716, 26));
-    for (const Button& b : kButtons) {
-        controls.push_back(place(window_, WC_BUTTONW, b.caption, WS_TABSTOP | BS_PUSHBUTTON, b.id,
-                                 b.left, 305, b.width, 35));
-    }
-    for (HWND control : controls) {
+    for (const PromptControlDesign& d : promptDesign()) {
+        HWND control = createControl(window_, d);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
         SetWindowPos(control, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
@@ -101,10 +88,9 @@ void Win32RecommendationPrompt::destroy() {
 }
 
 void Win32RecommendationPrompt::clicked(int id) {
-    for (const Button& b : kButtons) {
-        if (b.id == id && viewer_ != nullptr) {
-            b.onClick(*viewer_);
-        }
+    const int row = id - kFirstControlId;
+    if (events_ != nullptr && row >= 0 && row < static_cast<int>(kPromptControlCount)) {
+        events_->promptButtonPressed(static_cast<PromptControl>(row));
     }
 }
 

@@ -3,23 +3,20 @@
 #include <windows.h>
 
 #include "viewer/ports.h"
-
-namespace lantu {
-struct Viewer;
-}
+#include "viewer/view_events.h"
 
 namespace lantu::win32 {
 
 // The start-up window that offers the two recommended catalogs, owned by the
-// main window. It exists from load() until destroy() or until the user
-// closes it; it is never shown again.
+// main window and built from its design table. It exists from load() until destroy() or until the
+// user closes it; it is never shown again.
 class Win32RecommendationPrompt : public RecommendationPrompt {
 public:
     explicit Win32RecommendationPrompt(HWND owner) : owner_(owner) {}
     ~Win32RecommendationPrompt() override;
 
-    // The viewer whose handlers the three buttons run.
-    void bind(Viewer& viewer) { viewer_ = &viewer; }
+    // Where the buttons' presses are told.
+    void forwardTo(ViewEvents& events) { events_ = &events; }
     HWND handle() const { return window_; }
 
     void load() override;
@@ -33,7 +30,7 @@ private:
     void clicked(int id);
 
     HWND owner_;
-    Viewer* viewer_ = nullptr;
+    ViewEvents* events_ = nullptr;
     HWND window_ = nullptr;
     HFONT font_ = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "win32/win32_browsers.h"
 
+#include "base/utf16.h"
 #include "win32/browser_host.h"
 #include "win32/waiting.h"
-#include "win32/wide_text.h"
 
 namespace lantu::win32 {
 namespace {

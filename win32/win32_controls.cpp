@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "win32/wide_text.h"
+#include "base/utf16.h"
 
 namespace lantu::win32 {
 

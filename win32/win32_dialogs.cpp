@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "win32/wide_text.h"
+#include "base/utf16.h"
 
 namespace lantu::win32 {
 namespace {

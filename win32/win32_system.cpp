@@ -4,9 +4,9 @@
 
 #include <shellapi.h>
 
+#include "base/utf16.h"
 #include "net/web_address.h"
 #include "win32/waiting.h"
-#include "win32/wide_text.h"
 
 namespace lantu::win32 {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "viewer/dispatch.h"
 #include "viewer/shared_state.h"
 #include "viewer/viewer.h"
 #include "win32/badge_window.h"
@@ -17,7 +18,7 @@
 namespace lantu::win32 {
 
 // The main window and the Win32 implementation of every port, put together
-// into the Viewer that the handlers take.
+// into the Viewer that the handlers take, and the dispatch its events go to.
 class Win32Viewer {
 public:
     Win32Viewer(SharedState& state, CatalogTree& catalogTree, CatalogTree& resultsTree);
@@ -26,6 +27,9 @@ public:
 
     MainWindowView& view() { return view_; }
     Viewer& viewer() { return viewer_; }
+    Dispatch& dispatch() { return dispatch_; }
+    // The windows report every event of theirs to `events`.
+    void forwardEventsTo(ViewEvents& events);
     Win32BadgeWindow& badge() { return badge_; }
     Win32RecommendationPrompt& prompt() { return prompt_; }
 
@@ -44,6 +48,7 @@ private:
     NetworkAdapter network_{clock_, view_.handle()};
     Win32WindowTree windowTree_;
     Viewer viewer_;
+    Dispatch dispatch_{viewer_};
 };
 
 }  // namespace lantu::win32

@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 
+#include "base/utf16.h"
 #include "base/whole_file.h"
 
 namespace lantu {
@@ -18,16 +19,10 @@ namespace {
 constexpr std::size_t kLargestRead = 1u << 30;
 
 // The path is UTF-8 on every platform; the system's narrow code page cannot
-// name every file (a Chinese folder under a Western code page).
+// name every file (a Chinese folder under a Western code page). A path that
+// is no UTF-8 names no file.
 std::wstring widePath(const std::string& path) {
-    const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(),
-                                      static_cast<int>(path.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
-    if (n > 0) {
-        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(),
-                            static_cast<int>(path.size()), wide.data(), n);
-    }
-    return wide;
+    return toUtf16(path, kUtf8CodePage).value_or(std::wstring());
 }
 
 std::error_code lastError() {

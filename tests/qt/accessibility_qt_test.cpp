@@ -13,7 +13,6 @@
 #include "base/text_codec.h"
 #include "qt/catalog_tree_view.h"
 #include "qt/display.h"
-#include "qt/event_wiring.h"
 #include "qt/look.h"
 #include "qt/qt_viewer.h"
 #include "tests/catalog/catalog_content.h"
@@ -74,7 +73,7 @@ TEST(AssistiveTechnology, HearsTheWindowAToggleTheBreadcrumbAndTheTickerAsTheySh
     SharedState state;
     CatalogTree catalogTree, resultsTree;
     qt::QtViewer window(state, catalogTree, resultsTree, downloads.path());
-    qt::connectHandlers(window);
+    window.forwardEventsTo(window.dispatch());
     Viewer& v = window.viewer();
     v.controls.setCurrentTab(0);
     window.view().show();

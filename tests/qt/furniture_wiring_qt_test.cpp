@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "qt/event_wiring.h"
 #include "qt/qt_viewer.h"
 #include "viewer/badge_image.h"
 #include "viewer/badge_placement.h"
@@ -22,7 +21,7 @@ using enum Control;
 class FurnitureWiring : public ::testing::Test {
 protected:
     FurnitureWiring() : qt(state, catalogTree, resultsTree, downloadFolder.path()) {
-        connectHandlers(qt);
+        qt.forwardEventsTo(qt.dispatch());
         qt.view().show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&qt.view()));
     }

@@ -20,7 +20,6 @@
 #include "catalog/catalog_record.h"
 #include "catalog/catalog_tree.h"
 #include "qt/catalog_tree_view.h"
-#include "qt/event_wiring.h"
 #include "qt/qt_viewer.h"
 #include "qt/tab_control.h"
 #include "tests/qt/demo_site_server.h"
@@ -98,7 +97,7 @@ bool expandedFlag(const CatalogTree& tree, int item) {
 class LessonsOnScreen : public ::testing::Test {
 protected:
     LessonsOnScreen() : site(QStringLiteral(LANTU_SITE_DIR)) {
-        qt::connectHandlers(window);
+        window.forwardEventsTo(window.dispatch());
         window.viewer().window.acceptDrops();
         window.view().show();
         tree = window.view().findChild<CatalogTreeView*>(QStringLiteral("树型框1"));

@@ -11,7 +11,6 @@
 
 #include "base/text_codec.h"
 #include "catalog/catalog_tree.h"
-#include "qt/event_wiring.h"
 #include "qt/named_files.h"
 #include "qt/qt_viewer.h"
 #include "texts/builtin_texts.h"
@@ -25,7 +24,7 @@ const QString kCatalogFolder = QStringLiteral(LANTU_SITE_DIR "/catalogs");
 class NamedFiles : public ::testing::Test {
 protected:
     NamedFiles() {
-        qt::connectHandlers(window);
+        window.forwardEventsTo(window.dispatch());
         window.viewer().window.acceptDrops();
         window.view().show();
     }

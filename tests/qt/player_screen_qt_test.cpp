@@ -12,7 +12,6 @@
 #include <functional>
 #include <map>
 
-#include "qt/event_wiring.h"
 #include "qt/qt_viewer.h"
 #include "qt/qtext.h"
 #include "tests/qt/loopback_http_server.h"
@@ -49,7 +48,7 @@ protected:
                                        ".requestFullscreen()\">全屏</button>"
                                        "<video id='v' controls width='160' height='90'></video>"});
         server.answer("/other.html", {"text/html; charset=utf-8", "<p>另一页</p>"});
-        connectHandlers(qt);
+        qt.forwardEventsTo(qt.dispatch());
         qt.view().show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&qt.view()));
         qt.view().activateWindow();

@@ -14,10 +14,8 @@
 
 #include "base/text_codec.h"
 #include "qt/catalog_tree_view.h"
-#include "qt/event_wiring.h"
 #include "qt/qt_viewer.h"
 #include "tests/qt/demo_site_server.h"
-#include "viewer/main_window_events.h"
 
 // The real window against a course server that accepts every connection and
 // never says a word, on the address the built-in texts point at.
@@ -68,7 +66,7 @@ protected:
     SilentServer() {
         EXPECT_TRUE(silent->listen(QHostAddress::LocalHost, kCourseServerPort))
             << "the course server's port is taken";
-        qt::connectHandlers(window);
+        window.forwardEventsTo(window.dispatch());
     }
 
     std::unique_ptr<QTcpServer> silent = std::make_unique<QTcpServer>();
@@ -79,7 +77,7 @@ protected:
 };
 
 TEST_F(SilentServer, TheWindowAndThePromptComeUpWhileTheAnnouncementsAreStillAwaited) {
-    OnMainWindowCreated(window.viewer());
+    window.dispatch().start();
     ASSERT_TRUE(window.prompt().exists());
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.prompt().window()));
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window.view()));
@@ -140,8 +138,8 @@ void closeWhileTheAnnouncementsAreFetched() {
     SharedState state;
     CatalogTree catalogTree, resultsTree;
     qt::QtViewer window{state, catalogTree, resultsTree, downloads.path()};
-    qt::connectHandlers(window);
-    OnMainWindowCreated(window.viewer());
+    window.forwardEventsTo(window.dispatch());
+    window.dispatch().start();
     if (QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, 3000)) {
         window.view().close();
     }
@@ -162,8 +160,8 @@ TEST(AnsweringServer, TheTickerStartsWhenTheAnnouncementsArrive) {
     SharedState state;
     CatalogTree catalogTree, resultsTree;
     qt::QtViewer window{state, catalogTree, resultsTree, downloads.path()};
-    qt::connectHandlers(window);
-    OnMainWindowCreated(window.viewer());
+    window.forwardEventsTo(window.dispatch());
+    window.dispatch().start();
     EXPECT_EQ(window.viewer().controls.timerPeriod(时钟_滚动公告), 0);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return window.viewer().controls.timerPeriod(时钟_滚动公告) == 150; }, 20000));

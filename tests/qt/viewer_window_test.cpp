@@ -19,7 +19,6 @@
 #include "base/text_codec.h"
 #include "qt/display.h"
 #include "qt/elided_label.h"
-#include "qt/event_wiring.h"
 #include "qt/look.h"
 #include "qt/qt_viewer.h"
 #include "qt/qtext.h"
@@ -28,7 +27,6 @@
 #include "tests/qt/loopback_http_server.h"
 #include "texts/builtin_texts.h"
 #include "viewer/exit_cleanup.h"
-#include "viewer/main_window_events.h"
 
 namespace lantu::qt {
 namespace {
@@ -108,7 +106,7 @@ TEST_F(ViewerWindow, TabsAndTimersStartAsDesigned) {
 }
 
 TEST_F(ViewerWindow, AResizeReLaysTheWindowOut) {
-    connectHandlers(qt);
+    qt.forwardEventsTo(qt.dispatch());
     qt.view().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&qt.view()));
     Controls& c = qt.viewer().controls;
@@ -128,8 +126,8 @@ QUrl builtinAddress(const BuiltinText& text) {
 }
 
 TEST_F(ViewerWindow, StartsUpWithTheStartPageTheDownloadAreaThePromptAndAHiddenBadge) {
-    connectHandlers(qt);
-    OnMainWindowCreated(qt.viewer());
+    qt.forwardEventsTo(qt.dispatch());
+    qt.dispatch().start();
 
     EXPECT_TRUE(qt.view().isVisible());
     EXPECT_TRUE(qt.view().acceptDrops());
@@ -293,7 +291,7 @@ TEST_F(ViewerWindow, ClosingTheWindowEndsTheProcessWithCodeZero) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            connectHandlers(qt);
+            qt.forwardEventsTo(qt.dispatch());
             qt.view().show();
             qt.prompt().load();
             (void)QTest::qWaitForWindowExposed(&qt.view());

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text_codec.h"
 #include "crypto/xor_pass.h"
 #include "tests/fakes/fake_viewer.h"
+#include "texts/builtin_texts.h"
 
 namespace lantu {
 namespace {
@@ -36,8 +38,11 @@ TEST(ContactLinks, ThePicturesOpenTheirOwnBuiltInAddresses) {
     testing::FakeViewer f;
     OnWangwangPictureReleased(f.viewer);
     OnQQPictureReleased(f.viewer);
-    ASSERT_EQ(f.shell.opened.size(), 2u);
-    EXPECT_NE(f.shell.opened[0], f.shell.opened[1]);
+    const auto loaded = [](const BuiltinText& text) {
+        return gbkToUtf8Lossy(loadBuiltinText(text));
+    };
+    EXPECT_EQ(f.shell.opened, (std::vector<std::string>{loaded(builtin::wangwangContactAddress()),
+                                                        loaded(builtin::qqContactAddress())}));
 }
 
 }  // namespace

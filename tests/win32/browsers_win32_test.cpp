@@ -2,19 +2,21 @@
 #include <map>
 
 #include "base/text_codec.h"
+#include "base/utf16.h"
+#include "tests/fakes/recorded_events.h"
 #include "tests/support/loopback_server.h"
 #include "tests/win32/win32_fixture.h"
 #include "texts/builtin_texts.h"
 #include "viewer/context_menu.h"
-#include "viewer/main_window_events.h"
 #include "viewer/player_page.h"
 #include "win32/browser_host.h"
-#include "win32/event_wiring.h"
 #include "win32/waiting.h"
-#include "win32/wide_text.h"
+#include "win32/win32_viewer.h"
 
 namespace lantu::win32::testing {
 namespace {
+
+using lantu::testing::RecordedEvents;
 
 using enum Control;
 
@@ -26,7 +28,7 @@ std::wstring builtinAddress(const BuiltinText& text) {
 class BrowsersTest : public Win32ViewerTest {
 protected:
     void SetUp() override {
-        connectHandlers(win32);
+        win32.forwardEventsTo(win32.dispatch());
         for (Control browser : {超文本浏览框1, 超文本浏览框2}) {
             ASSERT_NE(BrowserHost::of(window(browser)), nullptr)
                 << "the system's web browser control could not be made";
@@ -42,7 +44,7 @@ protected:
 };
 
 TEST_F(BrowsersTest, StartUpAsksForBlankThenTheStartPageThenTheDownloadArea) {
-    OnMainWindowCreated(win32.viewer());
+    win32.dispatch().start();
     pumpFor(200);
     const std::vector<std::wstring>& player = asked[超文本浏览框1];
     ASSERT_GE(player.size(), 2u);
@@ -115,7 +117,7 @@ BOOL CALLBACK checkCovered(HWND window, LPARAM uncovered) {
 }
 
 TEST_F(BrowsersTest, RightClicksNeverReachTheBrowsersWindowsAndLeftClicksDo) {
-    OnMainWindowCreated(win32.viewer());
+    win32.dispatch().start();
     for (Control browser : {超文本浏览框1, 超文本浏览框2}) {
         ASSERT_TRUE(covered(state, window(browser)));
         std::pair<const SharedState*, std::vector<HWND>> uncovered{&state, {}};
@@ -141,10 +143,8 @@ TEST_F(BrowsersTest, RightClicksNeverReachTheBrowsersWindowsAndLeftClicksDo) {
 
 TEST_F(BrowsersTest, WhileAWaitRunsTimersAndPaintingGoOnAndClicksAreDropped) {
     win32.viewer().window.show();
-    int clicks = 0;
-    int ticks = 0;
-    win32.view().events().clicked = [&clicks](Control) { ++clicks; };
-    win32.view().events().timerFired = [&ticks](Control) { ++ticks; };
+    RecordedEvents recorded;
+    win32.forwardEventsTo(recorded);
     controls().setTimerPeriod(时钟_滚动公告, 50);
     HWND button = window(按钮_隐藏目录);
     runWhilePainting([button] {
@@ -152,8 +152,8 @@ TEST_F(BrowsersTest, WhileAWaitRunsTimersAndPaintingGoOnAndClicksAreDropped) {
         PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
         Sleep(600);
     });
-    EXPECT_EQ(clicks, 0);
-    EXPECT_GE(ticks, 3);
+    EXPECT_EQ(recorded.controlEvents.size(), 0u);
+    EXPECT_GE(recorded.timers.size(), 3u);
 }
 
 }  // namespace

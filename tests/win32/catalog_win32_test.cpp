@@ -5,13 +5,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/utf16.h"
 #include "catalog/catalog_envelope.h"
 #include "catalog/catalog_record.h"
 #include "tests/win32/message_box_watcher.h"
 #include "tests/win32/win32_fixture.h"
 #include "tools/lantu-catalog/tree_json.h"
-#include "win32/event_wiring.h"
-#include "win32/wide_text.h"
+#include "win32/win32_viewer.h"
 
 namespace lantu::win32::testing {
 namespace {
@@ -55,7 +55,7 @@ std::vector<HTREEITEM> childrenOf(HWND tree, HTREEITEM parent) {
 
 class DroppedCatalog : public Win32ViewerTest {
 protected:
-    DroppedCatalog() { connectHandlers(win32); }
+    DroppedCatalog() { win32.forwardEventsTo(win32.dispatch()); }
 
     // The demo catalog packed as a publisher packs it, under a Chinese name.
     std::filesystem::path demoCatalog() {

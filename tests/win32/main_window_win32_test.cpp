@@ -2,10 +2,10 @@
 
 #include <commctrl.h>
 
+#include "base/utf16.h"
+#include "tests/fakes/recorded_events.h"
 #include "tests/win32/win32_fixture.h"
-#include "viewer/main_window_events.h"
-#include "win32/event_wiring.h"
-#include "win32/wide_text.h"
+#include "win32/win32_viewer.h"
 #include "win32/window_messages.h"
 
 namespace lantu::win32::testing {
@@ -69,14 +69,14 @@ void clickTab(HWND tabs, int index) {
 }
 
 TEST_F(Win32ViewerTest, OnlyTheUsersChoiceOfATabIsReported) {
-    int chosen = 0;
-    win32.view().events().tabChosen = [&chosen] { ++chosen; };
+    lantu::testing::RecordedEvents recorded;
+    win32.forwardEventsTo(recorded);
     ShowWindow(mainWindow(), SW_SHOW);
 
     controls().setCurrentTab(2);
-    EXPECT_EQ(chosen, 0);
+    EXPECT_EQ(recorded.count(ControlEvent::TabChosen), 0);
     clickTab(window(选择夹1), 1);
-    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(recorded.count(ControlEvent::TabChosen), 1);
     EXPECT_EQ(controls().currentTab(), 1);
     EXPECT_TRUE(IsWindowVisible(window(编辑框_查找内容)));
     EXPECT_TRUE(IsWindowVisible(window(树型框2)));
@@ -87,7 +87,7 @@ TEST_F(Win32ViewerTest, OnlyTheUsersChoiceOfATabIsReported) {
 class WiredViewer : public Win32ViewerTest {
 protected:
     WiredViewer() {
-        connectHandlers(win32);
+        win32.forwardEventsTo(win32.dispatch());
         win32.viewer().window.show();
     }
 
@@ -162,7 +162,7 @@ TEST_F(WiredViewer, EveryLayoutRuleFollowsASizeChangeInEachArrangement) {
 }
 
 TEST_F(WiredViewer, StartUpShowsTheWindowAcceptsDropsAndPlacesTheHiddenBadge) {
-    OnMainWindowCreated(win32.viewer());
+    win32.dispatch().start();
     EXPECT_TRUE(IsWindowVisible(mainWindow()));
     EXPECT_TRUE(GetWindowLongW(mainWindow(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
     EXPECT_EQ(controls().currentTab(), 2);

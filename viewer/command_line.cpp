@@ -1,10 +1,12 @@
-#include "qt/command_line.h"
+#include "viewer/command_line.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
-namespace lantu::qt {
+namespace lantu {
 
 namespace {
 
@@ -28,7 +30,7 @@ CommandLine request(CommandLine::Request what, std::string refusal = {}) {
 
 }  // namespace
 
-CommandLine readCommandLine(std::span<char* const> arguments) {
+CommandLine readCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     for (std::string_view argument : arguments) {
         if (!argument.starts_with('-')) {
@@ -46,7 +48,19 @@ CommandLine readCommandLine(std::span<char* const> arguments) {
     return line;
 }
 
-int answerWithoutDisplay(const CommandLine& line) {
+std::vector<std::string> fullPaths(const std::vector<std::string>& files) {
+    std::vector<std::string> paths;
+    for (const std::string& file : files) {
+        std::error_code failed;
+        const std::filesystem::path full =
+            std::filesystem::absolute(std::u8string(file.begin(), file.end()), failed);
+        const std::u8string utf8 = full.u8string();
+        paths.push_back(failed ? file : std::string(utf8.begin(), utf8.end()));
+    }
+    return paths;
+}
+
+int answerWithoutWindow(const CommandLine& line) {
     switch (line.request) {
         case CommandLine::Request::ShowHelp:
             std::fputs(kHelp, stdout);
@@ -63,4 +77,4 @@ int answerWithoutDisplay(const CommandLine& line) {
     return 0;
 }
 
-}  // namespace lantu::qt
+}  // namespace lantu

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "viewer/view_events.h"
+
+namespace lantu::testing {
+
+// Stands in for the dispatch: keeps every event a view reports, in order.
+class RecordedEvents : public ViewEvents {
+public:
+    struct ControlReport {
+        Control control;
+        ControlEvent event;
+        int keyCode;
+        bool operator==(const ControlReport&) const = default;
+    };
+
+    void windowEvent(WindowEvent event) override { windowEvents.push_back(event); }
+    void controlEvent(Control control, ControlEvent event, int keyCode) override {
+        controlEvents.push_back({control, event, keyCode});
+    }
+    void timerFired(Control timer) override { timers.push_back(timer); }
+    void filesDropped(const std::vector<std::string>& paths) override { drops.push_back(paths); }
+    void promptButtonPressed(PromptControl button) override { promptButtons.push_back(button); }
+    void announcementsArrived(std::vector<Text> list) override {
+        announcementLists.push_back(list);
+    }
+
+    int count(ControlEvent event) const {
+        int n = 0;
+        for (const ControlReport& report : controlEvents) {
+            n += report.event == event ? 1 : 0;
+        }
+        return n;
+    }
+
+    std::vector<WindowEvent> windowEvents;
+    std::vector<ControlReport> controlEvents;
+    std::vector<Control> timers;
+    std::vector<std::vector<std::string>> drops;
+    std::vector<PromptControl> promptButtons;
+    std::vector<std::vector<Text>> announcementLists;
+};
+
+}  // namespace lantu::testing

@@ -1,0 +1,118 @@
+#include "viewer/dispatch.h"
+
+#include <utility>
+
+#include "viewer/badge_placement.h"
+#include "viewer/catalog_loading.h"
+#include "viewer/catalog_search_handlers.h"
+#include "viewer/contact_links.h"
+#include "viewer/designed_look.h"
+#include "viewer/layout_main_window.h"
+#include "viewer/main_window_events.h"
+#include "viewer/panel_toggles.h"
+#include "viewer/path_box_colour.h"
+#include "viewer/play_request.h"
+
+namespace lantu {
+
+using enum Control;
+
+Dispatch::Dispatch(Viewer& viewer) : viewer_(viewer) {
+    applyDesignedLook(viewer_);
+}
+
+void Dispatch::start() {
+    OnMainWindowCreated(viewer_);
+}
+
+void Dispatch::windowEvent(WindowEvent event) {
+    switch (event) {
+        case WindowEvent::Resized:
+            layoutMainWindow(viewer_);
+            break;
+        case WindowEvent::Moved:
+            OnMainWindowMoved(viewer_);
+            break;
+        case WindowEvent::CloseRequested:
+            OnMainWindowDestroyed(viewer_);
+    }
+}
+
+void Dispatch::controlEvent(Control control, ControlEvent event, int keyCode) {
+    if (!design(control).events.has(event)) {
+        return;
+    }
+    switch (control) {
+        case 按钮_隐藏目录:
+            toggleCatalogPanel(viewer_);
+            break;
+        case 按钮_展开下载框:
+            toggleDownloadArea(viewer_);
+            break;
+        case 按钮_打开文件:
+            OnOpenCatalogClicked(viewer_);
+            break;
+        case 选择夹1:
+            OnCatalogTabChanged(viewer_);
+            break;
+        case 树型框1:
+            playSelectedItem(viewer_);
+            break;
+        case 编辑框_查找内容:
+            OnSearchKeyPressed(viewer_, keyCode);
+            break;
+        case 按钮_查找:
+            OnSearchClicked(viewer_);
+            break;
+        case 树型框2:
+            if (event == ControlEvent::SelectionMoved) {
+                OnResultSelected(viewer_);
+            } else {
+                OnResultDoubleClicked(viewer_);
+            }
+            break;
+        case 标签_滚动广告:
+            ticker_.OnClicked(viewer_);
+            break;
+        case 图片框_旺旺:
+            OnWangwangPictureReleased(viewer_);
+            break;
+        case 图片框_QQ:
+            OnQQPictureReleased(viewer_);
+            break;
+        default:
+            break;
+    }
+}
+
+void Dispatch::timerFired(Control timer) {
+    if (timer == 时钟_文本变色) {
+        OnPathBoxColourTick(viewer_);
+    } else if (timer == 时钟_滚动公告) {
+        ticker_.OnTick(viewer_);
+    }
+}
+
+void Dispatch::filesDropped(const std::vector<std::string>& paths) {
+    if (!paths.empty()) {
+        OnCatalogFileDropped(viewer_, dropText(paths));
+    }
+}
+
+void Dispatch::promptButtonPressed(PromptControl button) {
+    const PromptControlDesign& d = design(button);
+    if (d.kind != ControlKind::Button) {
+        return;
+    }
+    if (d.address != nullptr) {
+        OnLoadRecommendedClicked(viewer_, d.address());
+    } else {
+        OnNotNowClicked(viewer_);
+    }
+}
+
+void Dispatch::announcementsArrived(std::vector<Text> list) {
+    OnAnnouncementsArrived(viewer_, std::move(list));
+}
+
+}  // namespace lantu

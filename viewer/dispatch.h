@@ -1,0 +1,31 @@
+#pragma once
+
+#include "viewer/ticker.h"
+#include "viewer/view_events.h"
+#include "viewer/viewer.h"
+
+namespace lantu {
+
+// The one map from what happened in the windows to the handler that answers it.
+class Dispatch : public ViewEvents {
+public:
+    // The main window exists with all its controls: they take the designed
+    // look at once.
+    explicit Dispatch(Viewer& viewer);
+
+    // The main window's creation handler, once the events are forwarded.
+    void start();
+
+    void windowEvent(WindowEvent event) override;
+    void controlEvent(Control control, ControlEvent event, int keyCode = 0) override;
+    void timerFired(Control timer) override;
+    void filesDropped(const std::vector<std::string>& paths) override;
+    void promptButtonPressed(PromptControl button) override;
+    void announcementsArrived(std::vector<Text> list) override;
+
+private:
+    Viewer& viewer_;
+    AnnouncementTicker ticker_;
+};
+
+}  // namespace lantu

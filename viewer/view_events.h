@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/bytes.h"
+#include "viewer/control.h"
+#include "viewer/prompt_design.h"
+
+namespace lantu {
+
+enum class WindowEvent { Resized, Moved, CloseRequested };
+
+// What a view reports of its windows, raw: which control, which event, which
+// timer, which files, which prompt button. The view decides nothing; the
+// dispatch behind this interface decides which handler answers.
+class ViewEvents {
+public:
+    virtual ~ViewEvents() = default;
+    virtual void windowEvent(WindowEvent event) = 0;
+    // `keyCode` is a Windows virtual-key code, for KeyPressed only.
+    virtual void controlEvent(Control control, ControlEvent event, int keyCode = 0) = 0;
+    virtual void timerFired(Control timer) = 0;
+    // Files dropped on the main window (or named on the command line), UTF-8.
+    virtual void filesDropped(const std::vector<std::string>& paths) = 0;
+    virtual void promptButtonPressed(PromptControl button) = 0;
+    // The announcement list fetched in the background has come.
+    virtual void announcementsArrived(std::vector<Text> list) = 0;
+};
+
+}  // namespace lantu
