@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "viewer/zoom_steps.h"
+
 class QWebEngineView;
 
 namespace lantu::qt {
@@ -14,7 +16,7 @@ class PlayerZoom : public QObject {
 public:
     explicit PlayerZoom(QWebEngineView* player);
 
-    double factor() const { return factor_; }
+    int percent() const { return percent_; }
     void zoomIn();
     void zoomOut();
     void reset();
@@ -23,14 +25,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void apply(double factor);
+    void apply(int percent);
     void watch(QObject* widget);
 
     QWebEngineView* player_;
-    double factor_ = 1.0;
+    int percent_ = kActualSizePercent;
 };
-
-// The step after `factor` (direction +1) or before it (-1), held at the ends.
-double nextZoomFactor(double factor, int direction);
 
 }  // namespace lantu::qt

@@ -292,6 +292,18 @@ bool BrowserHost::translateAccelerator(MSG& message) {
     return false;
 }
 
+void BrowserHost::setZoom(int percent) {
+    zoomPercent_ = percent;
+    if (!browser_) {
+        return;
+    }
+    VARIANT zoom;
+    VariantInit(&zoom);
+    zoom.vt = VT_I4;
+    zoom.lVal = percent;
+    browser_->ExecWB(OLECMDID_OPTICAL_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &zoom, nullptr);
+}
+
 // Only the top frame's document ends a navigation; a page's frames come and go.
 void BrowserHost::navigationEnded(IDispatch* frame) {
     ComPtr<IUnknown> frameIdentity;
@@ -299,6 +311,10 @@ void BrowserHost::navigationEnded(IDispatch* frame) {
     if (frame != nullptr && SUCCEEDED(frame->QueryInterface(IID_PPV_ARGS(&frameIdentity))) &&
         SUCCEEDED(browser_.As(&topIdentity)) && frameIdentity == topIdentity) {
         navigating_ = false;
+        // Each new document starts at the control's own zoom.
+        if (zoomPercent_ != kActualSizePercent) {
+            setZoom(zoomPercent_);
+        }
     }
 }
 

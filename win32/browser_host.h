@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "viewer/zoom_steps.h"
+
 namespace lantu::win32 {
 
 class BrowserSite;
@@ -30,6 +32,11 @@ public:
     // Gives a key meant for a page (Tab, Enter in a form, copying) to its
     // control first; true when the control took it.
     static bool translateAccelerator(MSG& message);
+
+    // The page shown larger or smaller (the control's optical zoom), and every
+    // page after it too.
+    void setZoom(int percent);
+    int zoom() const { return zoomPercent_; }
 
     // Between a navigation asked for here and its document completing or failing.
     bool navigating() const { return navigating_; }
@@ -55,6 +62,7 @@ private:
     Microsoft::WRL::ComPtr<IConnectionPoint> events_;
     DWORD eventsCookie_ = 0;
     bool navigating_ = false;
+    int zoomPercent_ = kActualSizePercent;
 };
 
 }  // namespace lantu::win32

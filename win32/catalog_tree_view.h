@@ -24,6 +24,9 @@ public:
 
     HWND handle() const { return hwnd_; }
 
+    // Opens the current item when closed, closes it when open.
+    void toggleCurrentItem();
+
     // The tree view's WM_NOTIFY messages.
     LRESULT notify(const NMHDR& header);
 

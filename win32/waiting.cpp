@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "win32/window_keys.h"
+
 namespace lantu::win32 {
 namespace {
 
@@ -47,7 +49,7 @@ bool waitingForWork() {
 void dispatchPendingMessages() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (waitingForWork() && isInput(message)) {
+        if (waitingForWork() ? isInput(message) : translateWindowKeys(message)) {
             continue;
         }
         TranslateMessage(&message);

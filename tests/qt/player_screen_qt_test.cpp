@@ -195,20 +195,5 @@ TEST_F(PlayerOnScreen, KeysAndTheWheelZoomThePlayerForTheRestOfTheRun) {
     EXPECT_TRUE(waitFor([&] { return pageScale() == 110; })) << pageScale();
 }
 
-TEST(NextZoomFactor, StepsAsBrowsersDoAndHoldsAtTheEnds) {
-    struct Case {
-        double from;
-        int direction;
-        double to;
-    };
-    const Case cases[] = {
-        {1.0, +1, 1.1},   {1.0, -1, 0.9}, {1.05, +1, 1.1}, {1.05, -1, 1.0},
-        {0.25, -1, 0.25}, {5.0, +1, 5.0}, {0.1, +1, 0.25}, {9.0, -1, 5.0},
-    };
-    for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(nextZoomFactor(c.from, c.direction), c.to) << c.from << " " << c.direction;
-    }
-}
-
 }  // namespace
 }  // namespace lantu::qt
