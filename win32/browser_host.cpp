@@ -11,6 +11,8 @@ namespace {
 using Microsoft::WRL::ComPtr;
 
 constexpr wchar_t kClassName[] = L"LantuBrowserHost";
+constexpr UINT_PTR kFullScreenWatch = 1;
+constexpr UINT kFullScreenWatchPeriod = 250;  // ms
 
 // The address a BeforeNavigate2 event carries, by reference as the control sends it.
 std::wstring addressArgument(const VARIANT& argument) {
@@ -191,7 +193,17 @@ LRESULT CALLBACK BrowserHost::windowProcedure(HWND hwnd, UINT message, WPARAM wP
                 host->resize();
             }
             return 0;
+        case WM_TIMER:
+            if (BrowserHost* host = of(hwnd); host != nullptr && wParam == kFullScreenWatch) {
+                const bool fullScreen = host->pageIsFullScreen();
+                if (fullScreen != host->pageFullScreen_) {
+                    host->pageFullScreen_ = fullScreen;
+                    host->pageFullScreenChanged_(fullScreen);
+                }
+            }
+            return 0;
         case WM_DESTROY:
+            KillTimer(hwnd, kFullScreenWatch);
             delete of(hwnd);
             SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
             return 0;
@@ -290,6 +302,41 @@ bool BrowserHost::translateAccelerator(MSG& message) {
                active->TranslateAccelerator(&message) == S_OK;
     }
     return false;
+}
+
+void BrowserHost::watchPageFullScreen(std::function<void(bool fullScreen)> changed) {
+    pageFullScreenChanged_ = std::move(changed);
+    SetTimer(window_, kFullScreenWatch, kFullScreenWatchPeriod, nullptr);
+}
+
+namespace {
+
+// A member of the document called by name, as a script would: its result, or empty.
+VARIANT callDocument(IHTMLDocument2* document, const wchar_t* member, WORD how) {
+    VARIANT result;
+    VariantInit(&result);
+    DISPID id = 0;
+    auto* name = const_cast<LPOLESTR>(member);
+    DISPPARAMS none{};
+    if (document != nullptr &&
+        SUCCEEDED(document->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &id))) {
+        document->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, how, &none, &result, nullptr, nullptr);
+    }
+    return result;
+}
+
+}  // namespace
+
+bool BrowserHost::pageIsFullScreen() const {
+    VARIANT element = callDocument(document().Get(), L"msFullscreenElement", DISPATCH_PROPERTYGET);
+    const bool fullScreen = element.vt == VT_DISPATCH && element.pdispVal != nullptr;
+    VariantClear(&element);
+    return fullScreen;
+}
+
+void BrowserHost::exitPageFullScreen() {
+    VARIANT result = callDocument(document().Get(), L"msExitFullscreen", DISPATCH_METHOD);
+    VariantClear(&result);
 }
 
 void BrowserHost::setZoom(int percent) {

@@ -38,6 +38,12 @@ public:
     void setZoom(int percent);
     int zoom() const { return zoomPercent_; }
 
+    // Asks the page every quarter second whether it shows an element full
+    // screen; the control tells no host of it. `changed` hears each change.
+    void watchPageFullScreen(std::function<void(bool fullScreen)> changed);
+    // Asks the page to show its element in its place again.
+    void exitPageFullScreen();
+
     // Between a navigation asked for here and its document completing or failing.
     bool navigating() const { return navigating_; }
 
@@ -52,6 +58,7 @@ private:
     void embed();
     void resize();
     void navigationEnded(IDispatch* frame);
+    bool pageIsFullScreen() const;
 
     static LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -63,6 +70,8 @@ private:
     DWORD eventsCookie_ = 0;
     bool navigating_ = false;
     int zoomPercent_ = kActualSizePercent;
+    std::function<void(bool)> pageFullScreenChanged_;
+    bool pageFullScreen_ = false;
 };
 
 }  // namespace lantu::win32

@@ -7,6 +7,7 @@
 #include "viewer/keyboard_design.h"
 #include "viewer/zoom_steps.h"
 #include "win32/browser_host.h"
+#include "win32/full_screen_player.h"
 #include "win32/main_window.h"
 
 namespace lantu::win32 {
@@ -77,10 +78,28 @@ void zoomPlayer(MainWindowView& view, int direction) {
     }
 }
 
+// Esc or F11 over the player covering the screen: the page is asked to leave
+// full screen and the player goes back at once, whatever the page answers.
+bool leaveFullScreen(FullScreenPlayer& player, HWND window, const MSG& message) {
+    if (message.message != WM_KEYDOWN ||
+        (message.wParam != VK_ESCAPE && message.wParam != VK_F11)) {
+        return false;
+    }
+    if (BrowserHost* host = BrowserHost::of(window)) {
+        host->exitPageFullScreen();
+    }
+    player.leave();
+    return true;
+}
+
 }  // namespace
 
 bool translateWindowKeys(const MSG& message) {
-    MainWindowView* view = MainWindowView::of(GetAncestor(message.hwnd, GA_ROOT));
+    const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    if (FullScreenPlayer* player = FullScreenPlayer::covering(root)) {
+        return leaveFullScreen(*player, root, message);
+    }
+    MainWindowView* view = MainWindowView::of(root);
     if (view == nullptr) {
         return false;
     }
