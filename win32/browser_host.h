@@ -39,7 +39,8 @@ public:
     int zoom() const { return zoomPercent_; }
 
     // Asks the page every quarter second whether it shows an element full
-    // screen; the control tells no host of it. `changed` hears each change.
+    // screen, which the control has no documented way to tell its host.
+    // `changed` hears each change.
     void watchPageFullScreen(std::function<void(bool fullScreen)> changed);
     // Asks the page to show its element in its place again.
     void exitPageFullScreen();

@@ -6,9 +6,10 @@ namespace lantu::win32 {
 
 // The player browser's window over the whole screen while its page shows an
 // element full screen (a video's full-screen button), and back in exactly its
-// place, size and stacking after. The system's control shows such an element
-// over its own area only, so the window itself takes the screen. The main
-// window and its other controls are not touched meanwhile.
+// place, size and stacking after. Where the system's control shows such an
+// element over its own area only, the screen is filled this way; where it
+// covers the screen by itself, the player under it changes nothing seen. The
+// main window and its other controls are not touched meanwhile.
 class FullScreenPlayer {
 public:
     explicit FullScreenPlayer(HWND player) : player_(player) {}
