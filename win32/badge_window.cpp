@@ -29,7 +29,7 @@ void Win32BadgeWindow::load() {
     }
     registerWindowClass(kClassName, DefWindowProcW, nullptr);
     window_ = CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kClassName, L"",
-                              WS_POPUP, kLeft, kTop, kWidth, kHeight, owner_, nullptr,
+                              WS_POPUP, kLeft, kTop, kWidth, kHeight, view_.handle(), nullptr,
                               GetModuleHandleW(nullptr), nullptr);
 }
 
@@ -37,13 +37,20 @@ bool Win32BadgeWindow::exists() const {
     return window_ != nullptr && IsWindow(window_);
 }
 
-// The picture goes to the window once; the layered window keeps it while it
-// moves, hides and shows. An undecodable picture leaves a 0 x 0 window.
+// The picture goes to the window once for each scale; the layered window
+// keeps it while it moves, hides and shows. An undecodable picture leaves a
+// 0 x 0 window.
 void Win32BadgeWindow::draw(std::string_view pictureFile) {
     if (!exists()) {
         return;
     }
-    const Picture picture(pictureFile);
+    pictureFile_ = std::string(pictureFile);
+    showPicture();
+}
+
+void Win32BadgeWindow::showPicture() {
+    pictureScale_ = view_.scale();
+    const Picture picture(pictureFile_, pictureScale_);
     SetWindowPos(window_, nullptr, 0, 0, picture.width(), picture.height(),
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
     if (picture.bitmap() == nullptr) {
@@ -62,16 +69,24 @@ void Win32BadgeWindow::draw(std::string_view pictureFile) {
 }
 
 int Win32BadgeWindow::left() const {
-    return exists() ? rectangleOf(window_).left : 0;
+    return exists() ? view_.scale().toDesign(rectangleOf(window_).left) : 0;
 }
 int Win32BadgeWindow::top() const {
-    return exists() ? rectangleOf(window_).top : 0;
+    return exists() ? view_.scale().toDesign(rectangleOf(window_).top) : 0;
 }
 
+// The layout places the badge after every change of the main window's size,
+// the change of scale among them.
 void Win32BadgeWindow::move(int left, int top) {
-    if (exists()) {
-        SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!exists()) {
+        return;
     }
+    if (!pictureFile_.empty() && pictureScale_ != view_.scale()) {
+        showPicture();
+    }
+    const DpiScale scale = view_.scale();
+    SetWindowPos(window_, nullptr, scale.toPhysical(left), scale.toPhysical(top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32BadgeWindow::setVisible(bool visible) {

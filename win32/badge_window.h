@@ -2,16 +2,21 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "viewer/ports.h"
+#include "win32/dpi_scale.h"
+#include "win32/main_window.h"
 
 namespace lantu::win32 {
 
 // The floating badge: a borderless layered window of its own, owned by the
 // main window, that shows a picture with per-pixel transparency and never
-// takes the focus.
+// takes the focus. Its place is in design pixels at the main window's scale;
+// the picture is made again when that scale has changed.
 class Win32BadgeWindow : public BadgeWindow {
 public:
-    explicit Win32BadgeWindow(HWND owner) : owner_(owner) {}
+    explicit Win32BadgeWindow(const MainWindowView& view) : view_(view) {}
     ~Win32BadgeWindow() override;
 
     HWND handle() const { return window_; }
@@ -25,8 +30,12 @@ public:
     void setVisible(bool visible) override;
 
 private:
-    HWND owner_;
+    void showPicture();
+
+    const MainWindowView& view_;
     HWND window_ = nullptr;
+    std::string pictureFile_;
+    DpiScale pictureScale_;
 };
 
 }  // namespace lantu::win32

@@ -1,5 +1,6 @@
 #include "win32/catalog_tree_view.h"
 
+#include <map>
 #include <string>
 
 #include "base/text_codec.h"
@@ -30,22 +31,29 @@ private:
 
 }  // namespace
 
-HIMAGELIST catalogImages() {
-    static const HIMAGELIST images = [] {
-        HIMAGELIST list = ImageList_Create(kImageSize, kImageSize, ILC_COLOR32, kImageCount, 0);
+HIMAGELIST catalogImages(DpiScale scale) {
+    static std::map<int, HIMAGELIST> lists;  // by DPI
+    HIMAGELIST& list = lists[scale.dpi()];
+    if (list == nullptr) {
+        const int size = scale.toPhysical(kImageSize);
+        list = ImageList_Create(size, size, ILC_COLOR32, kImageCount, 0);
         for (int k = 0; k < kImageCount; ++k) {
-            const Picture picture(pictureResource(LANTU_PICTURE_TREE_FIRST + k));
+            const Picture picture(pictureResource(LANTU_PICTURE_TREE_FIRST + k), scale);
             ImageList_Add(list, picture.bitmap(), nullptr);
         }
-        return list;
-    }();
-    return images;
+    }
+    return list;
 }
 
-CatalogTreeView::CatalogTreeView(HWND treeView, CatalogTree& tree) : hwnd_(treeView), tree_(tree) {
-    TreeView_SetImageList(hwnd_, catalogImages(), TVSIL_NORMAL);
+CatalogTreeView::CatalogTreeView(HWND treeView, CatalogTree& tree, DpiScale scale)
+    : hwnd_(treeView), tree_(tree) {
+    setScale(scale);
     tree_.setObserver(this);
     contentReset();
+}
+
+void CatalogTreeView::setScale(DpiScale scale) {
+    TreeView_SetImageList(hwnd_, catalogImages(scale), TVSIL_NORMAL);
 }
 
 CatalogTreeView::~CatalogTreeView() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalog/catalog_tree.h"
+#include "win32/dpi_scale.h"
 
 namespace lantu::win32 {
 
@@ -17,12 +18,14 @@ namespace lantu::win32 {
 // first expands, so a catalog of a million lessons shows at once.
 class CatalogTreeView : private CatalogTree::Observer {
 public:
-    CatalogTreeView(HWND treeView, CatalogTree& tree);
+    CatalogTreeView(HWND treeView, CatalogTree& tree, DpiScale scale);
     ~CatalogTreeView() override;
     CatalogTreeView(const CatalogTreeView&) = delete;
     CatalogTreeView& operator=(const CatalogTreeView&) = delete;
 
     HWND handle() const { return hwnd_; }
+    // The pictures of the items at the window's scale.
+    void setScale(DpiScale scale);
 
     // Opens the current item when closed, closes it when open.
     void toggleCurrentItem();
@@ -54,7 +57,8 @@ private:
     bool followingTree_ = false;
 };
 
-// The tree's image list, in its index order; made once, shared by both trees.
-HIMAGELIST catalogImages();
+// The tree's image list, in its index order; made once for each scale,
+// shared by both trees.
+HIMAGELIST catalogImages(DpiScale scale);
 
 }  // namespace lantu::win32

@@ -67,12 +67,14 @@ void forwardNotifications(HWND container) {
     SetWindowSubclass(container, forwardingProcedure, 0, 0);
 }
 
-// Only what the container's own children report goes on; the container's own
-// helpers (a tab control's up-down buttons) keep talking to it.
+// What a control inside the container reports goes on, however deep it sits:
+// a nested container hands its children's reports up with the control as
+// their source, so the main window answers them (their colours among them)
+// by the control's own settings.
 bool forwardNotification(HWND container, UINT message, WPARAM wParam, LPARAM lParam,
                          LRESULT* result) {
     const HWND source = sourceOf(message, lParam);
-    if (source == nullptr || GetParent(source) != container) {
+    if (source == nullptr || !IsChild(container, source)) {
         return false;
     }
     *result = SendMessageW(GetParent(container), message, wParam, lParam);

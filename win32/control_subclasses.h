@@ -13,7 +13,7 @@ void reportReleases(HWND control);
 void reportKeys(HWND edit);
 
 // A window that holds controls passes their notifications on to its parent,
-// so that they all reach the main window.
+// so that they all reach the main window, from any depth.
 void forwardNotifications(HWND container);
 
 // The same for a container of our own class, from its window procedure; true

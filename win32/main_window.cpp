@@ -3,11 +3,16 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <utility>
+#include <vector>
+
 #include "base/utf16.h"
 #include "win32/browser_host.h"
 #include "win32/control_subclasses.h"
+#include "win32/picture.h"
 #include "win32/picture_box.h"
 #include "win32/resource_ids.h"
+#include "win32/scaled_font.h"
 #include "win32/waiting.h"
 #include "win32/window_class.h"
 #include "win32/window_messages.h"
@@ -19,12 +24,16 @@ constexpr wchar_t kClassName[] = L"LantuMainWindow";
 constexpr int kFirstControlId = 1000;
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
+constexpr RECT kMainWindowPlace{kMainWindowLeft, kMainWindowTop, kMainWindowLeft + kMainWindowWidth,
+                                kMainWindowTop + kMainWindowHeight};
+
+// `r` is the control's place in physical pixels.
 HWND createChild(DWORD extendedStyle, const wchar_t* className, const std::wstring& text,
-                 DWORD style, const ControlDesign& d, HWND parent, int id) {
-    return CreateWindowExW(extendedStyle, className, text.c_str(),
-                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, d.left, d.top, d.width,
-                           d.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           GetModuleHandleW(nullptr), nullptr);
+                 DWORD style, const RECT& r, HWND parent, int id) {
+    return CreateWindowExW(
+        extendedStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
+        r.left, r.top, r.right - r.left, r.bottom - r.top, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
 }
 
 // The pictures the design puts in its picture boxes; 0 for none.
@@ -39,9 +48,9 @@ int pictureResourceOf(Control control) {
     }
 }
 
-HWND createTabControl(const ControlDesign& d, HWND parent, int id) {
+HWND createTabControl(const RECT& r, HWND parent, int id) {
     HWND tabs =
-        createChild(0, WC_TABCONTROLW, L"", WS_CLIPCHILDREN | WS_CLIPSIBLINGS, d, parent, id);
+        createChild(0, WC_TABCONTROLW, L"", WS_CLIPCHILDREN | WS_CLIPSIBLINGS, r, parent, id);
     int index = 0;
     for (std::string_view caption : kTabCaptions) {
         std::wstring text = widen(caption);
@@ -54,25 +63,32 @@ HWND createTabControl(const ControlDesign& d, HWND parent, int id) {
     return tabs;
 }
 
-HWND createTreeView(const ControlDesign& d, HWND parent, int id) {
+HWND createTreeView(const ControlDesign& d, const RECT& r, HWND parent, int id) {
     if (d.id == Control::树型框1) {
         return createChild(0, WC_TREEVIEWW, L"",
                            WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES |
                                TVS_LINESATROOT | TVS_SHOWSELALWAYS,
-                           d, parent, id);
+                           r, parent, id);
     }
-    return createChild(WS_EX_CLIENTEDGE, WC_TREEVIEWW, L"", WS_TABSTOP | TVS_SHOWSELALWAYS, d,
-                       parent, id);
+    return createChild(WS_EX_CLIENTEDGE, WC_TREEVIEWW, L"",
+                       WS_TABSTOP | TVS_HASBUTTONS | TVS_SHOWSELALWAYS, r, parent, id);
 }
 
 }  // namespace
 
+// Made at the system's DPI, the window then takes the scale of the monitor it
+// lies on, before any control is made.
 MainWindowView::MainWindowView(CatalogTree& catalogTree, CatalogTree& resultsTree)
-    : font_(createViewerFont()) {
+    : scale_(dpiScaleOf(nullptr)) {
     registerWindowClass(kClassName, windowProcedure, systemColourBrush(COLOR_BTNFACE));
+    const RECT r = scale_.toPhysical(kMainWindowPlace);
     hwnd_ = CreateWindowExW(WS_EX_APPWINDOW, kClassName, widen(kMainWindowTitle).c_str(), kStyle,
-                            kMainWindowLeft, kMainWindowTop, kMainWindowWidth, kMainWindowHeight,
-                            nullptr, nullptr, GetModuleHandleW(nullptr), this);
+                            r.left, r.top, r.right - r.left, r.bottom - r.top, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), this);
+    if (const DpiScale monitors = dpiScaleOf(hwnd_); monitors != scale_) {
+        scale_ = monitors;
+        placeScaled(hwnd_, kMainWindowPlace, scale_);
+    }
     createControls(catalogTree, resultsTree);
 }
 
@@ -84,7 +100,6 @@ MainWindowView::~MainWindowView() {
             DeleteObject(c.font);
         }
     }
-    DeleteObject(font_);
 }
 
 void MainWindowView::createControls(CatalogTree& catalogTree, CatalogTree& resultsTree) {
@@ -97,16 +112,18 @@ void MainWindowView::createControls(CatalogTree& catalogTree, CatalogTree& resul
             ++id;
             continue;
         }
-        c.hwnd = createControl(d, containerOf(d), id++);
+        const RECT design{d.left, d.top, d.left + d.width, d.top + d.height};
+        c.hwnd = createControl(d, scale_.toPhysical(design), containerOf(d), id++);
         if (c.hwnd != nullptr) {
-            SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+            c.fontDesign = d.kind == ControlKind::TreeView ? kTreeFont : kViewerFont;
+            applyFont(c);
             // A later control lies above the earlier ones it overlaps.
             SetWindowPos(c.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
         controls_[d.id] = c;
         if (d.kind == ControlKind::TreeView) {
             trees_[d.id] = std::make_unique<CatalogTreeView>(
-                c.hwnd, d.id == Control::树型框1 ? catalogTree : resultsTree);
+                c.hwnd, d.id == Control::树型框1 ? catalogTree : resultsTree, scale_);
         }
     }
     setCurrentTab(0);
@@ -116,31 +133,32 @@ HWND MainWindowView::containerOf(const ControlDesign& d) const {
     return d.container ? window(*d.container) : hwnd_;
 }
 
-HWND MainWindowView::createControl(const ControlDesign& d, HWND parent, int id) {
+HWND MainWindowView::createControl(const ControlDesign& d, const RECT& r, HWND parent, int id) {
     const std::wstring text = widen(d.text);
     switch (d.kind) {
         case ControlKind::PictureBox: {
-            HWND box = createPictureBox(parent, id, d.left, d.top, d.width, d.height);
+            HWND box = createPictureBox(parent, id, r);
             if (const int picture = pictureResourceOf(d.id); picture != 0) {
-                setPicture(box, Picture(pictureResource(picture)));
+                setPicture(box, pictureResource(picture));
             }
             return box;
         }
         case ControlKind::Button:
-            return createChild(0, WC_BUTTONW, text, WS_TABSTOP | BS_PUSHBUTTON, d, parent, id);
+            return createChild(0, WC_BUTTONW, text, WS_TABSTOP | BS_PUSHBUTTON, r, parent, id);
         case ControlKind::Label:
             // Plain text whatever it holds: no '&' is taken for a mnemonic.
-            return createChild(0, WC_STATICW, text, SS_LEFT | SS_NOTIFY | SS_NOPREFIX, d, parent,
+            return createChild(0, WC_STATICW, text, SS_LEFT | SS_NOTIFY | SS_NOPREFIX, r, parent,
                                id);
         case ControlKind::EditBox:
-            return createChild(WS_EX_CLIENTEDGE, WC_EDITW, text, WS_TABSTOP | ES_AUTOHSCROLL, d,
+            return createChild(WS_EX_CLIENTEDGE, WC_EDITW, text, WS_TABSTOP | ES_AUTOHSCROLL, r,
                                parent, id);
         case ControlKind::TabControl:
-            return createTabControl(d, parent, id);
+            return createTabControl(r, parent, id);
         case ControlKind::TreeView:
-            return createTreeView(d, parent, id);
+            return createTreeView(d, r, parent, id);
         case ControlKind::HtmlBrowser:
-            return BrowserHost::create(parent, id, d.left, d.top, d.width, d.height);
+            return BrowserHost::create(parent, id, r.left, r.top, r.right - r.left,
+                                       r.bottom - r.top);
         case ControlKind::Timer:
         case ControlKind::OpenDialog:
         case ControlKind::DropTarget:
@@ -188,6 +206,48 @@ std::optional<Control> MainWindowView::controlOf(HWND window) const {
         }
     }
     return std::nullopt;
+}
+
+void MainWindowView::setFont(Control control, const Font& design) {
+    ControlWindow& c = controls_.at(control);
+    c.fontDesign = design;
+    applyFont(c);
+}
+
+void MainWindowView::applyFont(ControlWindow& c) {
+    HFONT previous = c.font;
+    c.font = createScaledFont(c.fontDesign, scale_);
+    SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(c.font), TRUE);
+    if (previous != nullptr) {
+        DeleteObject(previous);
+    }
+}
+
+// Each control keeps its place in design pixels, read back at the old scale;
+// the window then takes the rectangle the system suggests, and the layout
+// runs for its new size.
+void MainWindowView::changeScale(DpiScale scale, const RECT& suggested) {
+    std::vector<std::pair<HWND, RECT>> places;
+    for (const auto& [id, c] : controls_) {
+        if (c.hwnd != nullptr) {
+            places.emplace_back(c.hwnd, scale_.toDesign(placeInParent(c.hwnd)));
+        }
+    }
+    scale_ = scale;
+    for (const auto& [hwnd, place] : places) {
+        placeScaled(hwnd, place, scale_);
+    }
+    for (auto& [id, c] : controls_) {
+        if (c.hwnd != nullptr) {
+            applyFont(c);
+        }
+    }
+    for (auto& [id, tree] : trees_) {
+        tree->setScale(scale_);
+    }
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void MainWindowView::setTimerPeriod(Control timer, int milliseconds) {
@@ -270,7 +330,8 @@ LRESULT MainWindowView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam
             }
             return 0;
         case WM_GETMINMAXINFO: {
-            RECT minimum{0, 0, kMinimumClientWidth, kMinimumClientHeight};
+            RECT minimum{0, 0, scale_.toPhysical(kMinimumClientWidth),
+                         scale_.toPhysical(kMinimumClientHeight)};
             AdjustWindowRectEx(&minimum, kStyle, FALSE, WS_EX_APPWINDOW);
             auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
             info->ptMinTrackSize = {minimum.right - minimum.left, minimum.bottom - minimum.top};
@@ -282,6 +343,9 @@ LRESULT MainWindowView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam
                 return 0;
             }
             break;
+        case WM_DPICHANGED:
+            changeScale(DpiScale(LOWORD(wParam)), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_DROPFILES:
             dropFiles(reinterpret_cast<HDROP>(wParam));
             return 0;

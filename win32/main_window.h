@@ -12,8 +12,10 @@
 #include "base/bytes.h"
 #include "catalog/catalog_tree.h"
 #include "viewer/control.h"
+#include "viewer/ports.h"
 #include "viewer/view_events.h"
 #include "win32/catalog_tree_view.h"
+#include "win32/dpi_scale.h"
 
 namespace lantu::win32 {
 
@@ -23,13 +25,17 @@ struct ControlWindow {
     int tabPage = -1;
     bool shown = true;  // its own flag: true on a page that is not current
     std::optional<COLORREF> textColour;
-    HFONT font = nullptr;  // owned; null for the window's shared font
+    Font fontDesign;
+    HFONT font = nullptr;  // owned: fontDesign at the window's scale
     int timerPeriod = 0;   // timers only
 };
 
 // The main window with every control of its design, each at its design place
 // in its container. Controls on a page of 选择夹1 are children of the tab
 // control, placed relative to it, and shown while their page is current.
+// Places and fonts are the design's at the window's DPI; when the window
+// moves to a monitor of another DPI, every control keeps its place in design
+// pixels and takes the new scale.
 // Until it is told where to, it reports nothing and closes as any window does.
 class MainWindowView {
 public:
@@ -39,6 +45,7 @@ public:
     MainWindowView& operator=(const MainWindowView&) = delete;
 
     HWND handle() const { return hwnd_; }
+    DpiScale scale() const { return scale_; }
     // The view whose main window `window` is, or null.
     static MainWindowView* of(HWND window);
     // Every event the design table lists for a control, the timers' ticks, the
@@ -51,6 +58,7 @@ public:
     ControlWindow& control(Control control) { return controls_.at(control); }
     CatalogTreeView& tree(Control control) { return *trees_.at(control); }
 
+    void setFont(Control control, const Font& design);
     void setTimerPeriod(Control timer, int milliseconds);
     int currentTab() const;
     void setCurrentTab(int index);
@@ -67,13 +75,15 @@ private:
     LRESULT notify(const NMHDR& header);
     LRESULT colourControl(HDC dc, HWND control, int background);
     bool setCursor(HWND under, int hitTest);
+    void changeScale(DpiScale scale, const RECT& suggested);
+    void applyFont(ControlWindow& control);
     void dropFiles(HDROP drop);
     void createControls(CatalogTree& catalogTree, CatalogTree& resultsTree);
-    HWND createControl(const ControlDesign& design, HWND parent, int id);
+    HWND createControl(const ControlDesign& design, const RECT& place, HWND parent, int id);
     HWND containerOf(const ControlDesign& design) const;
 
     HWND hwnd_ = nullptr;
-    HFONT font_ = nullptr;
+    DpiScale scale_;
     void report(Control control, ControlEvent event, int keyCode = 0);
 
     ViewEvents* events_ = nullptr;

@@ -3,6 +3,7 @@
 #include <wincodec.h>
 #include <wrl/client.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace lantu::win32 {
@@ -35,10 +36,35 @@ ComPtr<IWICBitmapSource> decodeFirstFrame(std::string_view bytes) {
     return converter;
 }
 
+// Fant interpolation: the best the imaging component offers on every Windows
+// from 7 on. At the design's own scale the pixels go through unchanged.
+ComPtr<IWICBitmapSource> scaled(ComPtr<IWICBitmapSource> source, DpiScale scale) {
+    UINT width = 0;
+    UINT height = 0;
+    if (scale == DpiScale() || FAILED(source->GetSize(&width, &height))) {
+        return source;
+    }
+    ComPtr<IWICImagingFactory> factory;
+    ComPtr<IWICBitmapScaler> scaler;
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_PPV_ARGS(&factory))) ||
+        FAILED(factory->CreateBitmapScaler(&scaler)) ||
+        FAILED(scaler->Initialize(
+            source.Get(), static_cast<UINT>(std::max(scale.toPhysical(static_cast<int>(width)), 1)),
+            static_cast<UINT>(std::max(scale.toPhysical(static_cast<int>(height)), 1)),
+            WICBitmapInterpolationModeFant))) {
+        return nullptr;
+    }
+    return scaler;
+}
+
 }  // namespace
 
-Picture::Picture(std::string_view fileBytes) {
+Picture::Picture(std::string_view fileBytes, DpiScale scale) : scale_(scale) {
     ComPtr<IWICBitmapSource> source = decodeFirstFrame(fileBytes);
+    if (source) {
+        source = scaled(source, scale);
+    }
     UINT width = 0;
     UINT height = 0;
     if (!source || FAILED(source->GetSize(&width, &height)) || width == 0 || height == 0) {
@@ -74,6 +100,7 @@ Picture::~Picture() {
 
 Picture::Picture(Picture&& other) noexcept
     : bitmap_(std::exchange(other.bitmap_, nullptr)),
+      scale_(other.scale_),
       width_(std::exchange(other.width_, 0)),
       height_(std::exchange(other.height_, 0)) {}
 
@@ -83,6 +110,7 @@ Picture& Picture::operator=(Picture&& other) noexcept {
             DeleteObject(bitmap_);
         }
         bitmap_ = std::exchange(other.bitmap_, nullptr);
+        scale_ = other.scale_;
         width_ = std::exchange(other.width_, 0);
         height_ = std::exchange(other.height_, 0);
     }

@@ -1,8 +1,8 @@
 #include "win32/picture_box.h"
 
-#include <memory>
-
 #include "win32/control_subclasses.h"
+#include "win32/dpi_scale.h"
+#include "win32/picture.h"
 #include "win32/window_class.h"
 #include "win32/window_messages.h"
 
@@ -11,15 +11,23 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"LantuPictureBox";
 
-Picture* pictureOf(HWND box) {
-    return reinterpret_cast<Picture*>(GetWindowLongPtrW(box, GWLP_USERDATA));
+struct BoxPicture {
+    std::string_view file;
+    Picture shown;
+};
+
+BoxPicture* pictureOf(HWND box) {
+    return reinterpret_cast<BoxPicture*>(GetWindowLongPtrW(box, GWLP_USERDATA));
 }
 
 void paint(HWND box) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(box, &paint);
-    if (const Picture* picture = pictureOf(box)) {
-        drawPicture(dc, *picture, 0, 0);
+    if (BoxPicture* picture = pictureOf(box)) {
+        if (const DpiScale scale = dpiScaleOf(box); picture->shown.scale() != scale) {
+            picture->shown = Picture(picture->file, scale);
+        }
+        drawPicture(dc, picture->shown, 0, 0);
     }
     EndPaint(box, &paint);
 }
@@ -49,17 +57,20 @@ LRESULT CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-HWND createPictureBox(HWND parent, int id, int left, int top, int width, int height) {
+HWND createPictureBox(HWND parent, int id, const RECT& place) {
     registerWindowClass(kClassName, boxProcedure, systemColourBrush(COLOR_BTNFACE));
-    return CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, left, top,
-                           width, height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+    return CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, place.left,
+                           place.top, place.right - place.left, place.bottom - place.top, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                            GetModuleHandleW(nullptr), nullptr);
 }
 
-void setPicture(HWND box, Picture picture) {
+void setPicture(HWND box, std::string_view pictureFile) {
     delete pictureOf(box);
-    SetWindowLongPtrW(box, GWLP_USERDATA,
-                      reinterpret_cast<LONG_PTR>(new Picture(std::move(picture))));
+    const DpiScale scale = dpiScaleOf(box);
+    SetWindowLongPtrW(
+        box, GWLP_USERDATA,
+        reinterpret_cast<LONG_PTR>(new BoxPicture{pictureFile, Picture(pictureFile, scale)}));
     InvalidateRect(box, nullptr, TRUE);
 }
 

@@ -4,9 +4,12 @@
 
 #include "base/utf16.h"
 #include "viewer/prompt_design.h"
+#include "win32/dpi_scale.h"
 #include "win32/look.h"
+#include "win32/picture.h"
 #include "win32/picture_box.h"
 #include "win32/resource_ids.h"
+#include "win32/scaled_font.h"
 #include "win32/window_class.h"
 
 namespace lantu::win32 {
@@ -17,28 +20,43 @@ constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDR
 // Control ids are the design rows' indexes from here on.
 constexpr int kFirstControlId = 10;
 
-HWND place(HWND window, const PromptControlDesign& d, const wchar_t* className, DWORD style) {
-    const int id = kFirstControlId + static_cast<int>(d.id);
-    return CreateWindowExW(0, className, widen(d.text).c_str(),
-                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, d.left, d.top, d.width,
-                           d.height, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           GetModuleHandleW(nullptr), nullptr);
+RECT designPlace(int left, int top, int width, int height) {
+    return {left, top, left + width, top + height};
 }
 
-HWND createControl(HWND window, const PromptControlDesign& d) {
+HWND place(HWND window, const PromptControlDesign& d, const wchar_t* className, DWORD style,
+           DpiScale scale) {
+    const int id = kFirstControlId + static_cast<int>(d.id);
+    const RECT r = scale.toPhysical(designPlace(d.left, d.top, d.width, d.height));
+    return CreateWindowExW(
+        0, className, widen(d.text).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
+        r.left, r.top, r.right - r.left, r.bottom - r.top, window,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+}
+
+HWND createControl(HWND window, const PromptControlDesign& d, DpiScale scale) {
     switch (d.kind) {
         case ControlKind::PictureBox: {
-            HWND banner = createPictureBox(window, kFirstControlId + static_cast<int>(d.id), d.left,
-                                           d.top, d.width, d.height);
-            setPicture(banner, Picture(pictureResource(LANTU_PICTURE_BANNER)));
+            HWND banner =
+                createPictureBox(window, kFirstControlId + static_cast<int>(d.id),
+                                 scale.toPhysical(designPlace(d.left, d.top, d.width, d.height)));
+            setPicture(banner, pictureResource(LANTU_PICTURE_BANNER));
             return banner;
         }
         case ControlKind::EditBox:
-            return place(window, d, WC_EDITW, ES_AUTOHSCROLL);
+            return place(window, d, WC_EDITW, ES_AUTOHSCROLL, scale);
         case ControlKind::Button:
-            return place(window, d, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON);
+            return place(window, d, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, scale);
         default:
-            return place(window, d, WC_STATICW, SS_NOPREFIX);
+            return place(window, d, WC_STATICW, SS_NOPREFIX, scale);
+    }
+}
+
+// Every control keeps its place in design pixels at the window's new scale.
+void rescaleControls(HWND window, DpiScale from, DpiScale to) {
+    for (HWND control = GetWindow(window, GW_CHILD); control != nullptr;
+         control = GetWindow(control, GW_HWNDNEXT)) {
+        placeScaled(control, from.toDesign(placeInParent(control)), to);
     }
 }
 
@@ -51,15 +69,18 @@ Win32RecommendationPrompt::~Win32RecommendationPrompt() {
     }
 }
 
+// Made at its owner's scale, the window then takes the scale of its own monitor.
 void Win32RecommendationPrompt::load() {
     registerWindowClass(kClassName, windowProcedure, systemColourBrush(COLOR_BTNFACE));
-    if (font_ == nullptr) {
-        font_ = createViewerFont();
-    }
     const PromptWindowDesign& design = promptWindowDesign();
-    window_ = CreateWindowExW(0, kClassName, widen(design.title).c_str(), kStyle, design.left,
-                              design.top, design.width, design.height, owner_, nullptr,
+    const RECT place = designPlace(design.left, design.top, design.width, design.height);
+    const RECT r = dpiScaleOf(owner_).toPhysical(place);
+    window_ = CreateWindowExW(0, kClassName, widen(design.title).c_str(), kStyle, r.left, r.top,
+                              r.right - r.left, r.bottom - r.top, owner_, nullptr,
                               GetModuleHandleW(nullptr), this);
+    scale_ = dpiScaleOf(window_);
+    placeScaled(window_, place, scale_);
+    makeFont();
     createControls();
     applyFlatLook();
     ShowWindow(window_, SW_SHOW);
@@ -67,10 +88,30 @@ void Win32RecommendationPrompt::load() {
 
 void Win32RecommendationPrompt::createControls() {
     for (const PromptControlDesign& d : promptDesign()) {
-        HWND control = createControl(window_, d);
+        HWND control = createControl(window_, d, scale_);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
         SetWindowPos(control, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
+}
+
+void Win32RecommendationPrompt::makeFont() {
+    if (font_ != nullptr) {
+        DeleteObject(font_);
+    }
+    font_ = createScaledFont(kViewerFont, scale_);
+}
+
+void Win32RecommendationPrompt::changeScale(DpiScale scale, const RECT& suggested) {
+    rescaleControls(window_, scale_, scale);
+    scale_ = scale;
+    makeFont();
+    for (HWND control = GetWindow(window_, GW_CHILD); control != nullptr;
+         control = GetWindow(control, GW_HWNDNEXT)) {
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    }
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Win32RecommendationPrompt::hide() {
@@ -107,6 +148,12 @@ LRESULT CALLBACK Win32RecommendationPrompt::windowProcedure(HWND hwnd, UINT mess
         case WM_COMMAND:
             if (HIWORD(wParam) == BN_CLICKED && prompt != nullptr) {
                 prompt->clicked(LOWORD(wParam));
+            }
+            return 0;
+        case WM_DPICHANGED:
+            if (prompt != nullptr) {
+                prompt->changeScale(DpiScale(LOWORD(wParam)),
+                                    *reinterpret_cast<const RECT*>(lParam));
             }
             return 0;
         case WM_CTLCOLORSTATIC:

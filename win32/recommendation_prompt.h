@@ -4,6 +4,7 @@
 
 #include "viewer/ports.h"
 #include "viewer/view_events.h"
+#include "win32/dpi_scale.h"
 
 namespace lantu::win32 {
 
@@ -27,12 +28,15 @@ public:
 private:
     static LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
+    void makeFont();
+    void changeScale(DpiScale scale, const RECT& suggested);
     void clicked(int id);
 
     HWND owner_;
     ViewEvents* events_ = nullptr;
     HWND window_ = nullptr;
-    HFONT font_ = nullptr;
+    DpiScale scale_;
+    HFONT font_ = nullptr;  // the viewer's font at scale_
 };
 
 }  // namespace lantu::win32

@@ -7,16 +7,11 @@
 namespace lantu::win32 {
 
 RECT Win32Controls::place(Control c) const {
-    const HWND hwnd = view_.window(c);
-    RECT r{};
-    GetWindowRect(hwnd, &r);
-    MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
-    return r;
+    return view_.scale().toDesign(placeInParent(view_.window(c)));
 }
 
 void Win32Controls::move(Control c, const RECT& r) {
-    SetWindowPos(view_.window(c), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    placeScaled(view_.window(c), r, view_.scale());
 }
 
 int Win32Controls::left(Control c) const {
@@ -97,22 +92,7 @@ void Win32Controls::setTextColour(Control c, Colour colour) {
 }
 
 void Win32Controls::setFont(Control c, const Font& font) {
-    int height = -font.pixelHeight;
-    if (font.pixelHeight <= 0 && font.pointSize > 0) {
-        HDC screen = GetDC(nullptr);
-        height = -MulDiv(font.pointSize, GetDeviceCaps(screen, LOGPIXELSY), 72);
-        ReleaseDC(nullptr, screen);
-    }
-    HFONT created =
-        CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                    GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                    DEFAULT_PITCH | FF_DONTCARE, widen(font.face).c_str());
-    ControlWindow& control = view_.control(c);
-    SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(created), TRUE);
-    if (control.font != nullptr) {
-        DeleteObject(control.font);
-    }
-    control.font = created;
+    view_.setFont(c, font);
 }
 
 void Win32Controls::raise(Control c) {

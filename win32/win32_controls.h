@@ -38,7 +38,7 @@ public:
     void toggleCurrentItem(Control tree) override;
 
 private:
-    // The control's rectangle in its container's client coordinates.
+    // The control's rectangle in its container's client coordinates, in design pixels.
     RECT place(Control c) const;
     void move(Control c, const RECT& place);
 

@@ -9,13 +9,13 @@ namespace lantu::win32 {
 RECT Win32MainWindow::outer() const {
     RECT r{};
     GetWindowRect(view_.handle(), &r);
-    return r;
+    return view_.scale().toDesign(r);
 }
 
 RECT Win32MainWindow::client() const {
     RECT r{};
     GetClientRect(view_.handle(), &r);
-    return r;
+    return view_.scale().toDesign(r);
 }
 
 // Shown for the first time, the window is laid out for the size it shows at.

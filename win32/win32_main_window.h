@@ -20,6 +20,7 @@ public:
     void applyFlatLook() override;
 
 private:
+    // In design pixels.
     RECT outer() const;
     RECT client() const;
 

@@ -46,10 +46,10 @@ void Win32Clock::processEventsFor(int milliseconds) {
 }
 
 int Win32Screen::width() const {
-    return GetSystemMetrics(SM_CXSCREEN);
+    return view_.scale().toDesign(GetSystemMetrics(SM_CXSCREEN));
 }
 int Win32Screen::height() const {
-    return GetSystemMetrics(SM_CYSCREEN);
+    return view_.scale().toDesign(GetSystemMetrics(SM_CYSCREEN));
 }
 
 }  // namespace lantu::win32

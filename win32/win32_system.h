@@ -1,6 +1,7 @@
 #pragma once
 
 #include "viewer/ports.h"
+#include "win32/main_window.h"
 
 // The ports that reach the desktop rather than a window of the viewer.
 namespace lantu::win32 {
@@ -19,10 +20,16 @@ public:
     void processEventsFor(int milliseconds) override;
 };
 
+// In design pixels at the main window's scale.
 class Win32Screen : public Screen {
 public:
+    explicit Win32Screen(const MainWindowView& view) : view_(view) {}
+
     int width() const override;
     int height() const override;
+
+private:
+    const MainWindowView& view_;
 };
 
 }  // namespace lantu::win32

@@ -44,8 +44,8 @@ private:
     Win32DesktopShell shell_;
     Win32Clock clock_;
     Win32Pointer pointer_{view_};
-    Win32Screen screen_;
-    Win32BadgeWindow badge_{view_.handle()};
+    Win32Screen screen_{view_};
+    Win32BadgeWindow badge_{view_};
     Win32RecommendationPrompt prompt_{view_.handle()};
     NetworkAdapter network_{clock_, view_.handle()};
     Win32WindowTree windowTree_;

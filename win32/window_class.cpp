@@ -21,10 +21,4 @@ HBRUSH systemColourBrush(int index) {
     return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(index + 1));
 }
 
-HFONT createViewerFont() {
-    return CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, L"宋体");
-}
-
 }  // namespace lantu::win32

@@ -11,7 +11,4 @@ void registerWindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH backgrou
 // A brush of the system colour `index`, as a window class takes it.
 HBRUSH systemColourBrush(int index);
 
-// The viewer's own face for every control: 宋体, 12 pixels, GB2312 characters.
-HFONT createViewerFont();
-
 }  // namespace lantu::win32

@@ -1,10 +1,17 @@
 # The programs' command lines that need no display: help, version, refusals.
-# Expects VIEWER, TOOL and VERSION.
+# Expects VIEWER and VERSION; TOOL is checked when given. A Windows viewer runs
+# under EMULATOR and ends its lines as Windows does.
 function(run expected_exit expected_out expected_err program)
-    execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-                --unset=QT_QPA_PLATFORM ${program} ${ARGN}
+    if(EMULATOR)
+        set(command ${EMULATOR} ${program} ${ARGN})
+    else()
+        set(command ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                    --unset=QT_QPA_PLATFORM ${program} ${ARGN})
+    endif()
+    execute_process(COMMAND ${command}
         RESULT_VARIABLE exit OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(REPLACE "\r\n" "\n" out "${out}")
+    string(REPLACE "\r\n" "\n" err "${err}")
     if(NOT exit EQUAL expected_exit OR NOT out MATCHES "${expected_out}"
        OR NOT err MATCHES "${expected_err}")
         message(SEND_ERROR "${program} ${ARGN}: exit ${exit}, expected ${expected_exit}\n"
@@ -23,5 +30,7 @@ refused(--verbose --verbose)
 refused(-h -h)
 refused(-platform -platform offscreen)
 refused(--full-screen courses.lt --full-screen)
-run(0 "^lantu-catalog ${version}\n$" "^$" ${TOOL} --version)
-run(0 "lantu-catalog --version" "^$" ${TOOL} --help)
+if(TOOL)
+    run(0 "^lantu-catalog ${version}\n$" "^$" ${TOOL} --version)
+    run(0 "lantu-catalog --version" "^$" ${TOOL} --help)
+endif()

@@ -23,6 +23,7 @@
 #include "qt/qt_viewer.h"
 #include "qt/tab_control.h"
 #include "tests/qt/demo_site_server.h"
+#include "tests/qt/when_shown.h"
 #include "viewer/control.h"
 #include "viewer/player_page.h"
 
@@ -252,13 +253,9 @@ TEST_F(LessonsOnScreen, UpperCaseOrSeveralFilesAreRefused) {
     };
     for (const QList<QUrl>& urls : drops) {
         bool refused = false;
-        QTimer::singleShot(500, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                    refused = box->icon() == QMessageBox::Critical;
-                    box->accept();
-                }
-            }
+        const auto closer = testing::whenShown<QMessageBox>([&](QMessageBox& box) {
+            refused = box.icon() == QMessageBox::Critical;
+            box.accept();
         });
         drop(urls);
         EXPECT_TRUE(refused);
@@ -277,13 +274,9 @@ TEST_F(LessonsOnScreen, EnterSearchesAndAResultPlaysItsLesson) {
     window.view().tabs()->setCurrentIndex(1);
 
     QString reported;
-    QTimer::singleShot(300, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* message = qobject_cast<QMessageBox*>(w); message && message->isVisible()) {
-                reported = message->text();
-                message->accept();
-            }
-        }
+    const auto closer = testing::whenShown<QMessageBox>([&](QMessageBox& message) {
+        reported = message.text();
+        message.accept();
     });
     box->setText(QStringLiteral("开店入门常见问题（中）"));
     QTest::keyClick(box, Qt::Key_Return);
@@ -342,13 +335,9 @@ TEST_F(LessonsOnScreen, PromptOffersTheTwoCatalogsAndNotNowClosesIt) {
     EXPECT_EQ(banner->pixmap().size(), QSize(735, 232));
 
     QString shown;
-    QTimer::singleShot(300, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                shown = box->windowTitle();
-                box->accept();
-            }
-        }
+    const auto closer = testing::whenShown<QMessageBox>([&](QMessageBox& box) {
+        shown = box.windowTitle();
+        box.accept();
     });
     prompt->findChild<QPushButton*>(QStringLiteral("按钮3"))->click();
     EXPECT_EQ(shown, QStringLiteral("手动载入提示！"));

@@ -17,14 +17,17 @@
 #include <QWebEngineView>
 
 #include "base/text_codec.h"
+#include "qt/catalog_tree_view.h"
 #include "qt/display.h"
 #include "qt/elided_label.h"
 #include "qt/look.h"
 #include "qt/qt_viewer.h"
 #include "qt/qtext.h"
 #include "qt/tab_control.h"
+#include "tests/fakes/recorded_events.h"
 #include "tests/qt/file_manager_stand_in.h"
 #include "tests/qt/loopback_http_server.h"
+#include "tests/qt/when_shown.h"
 #include "texts/builtin_texts.h"
 #include "viewer/exit_cleanup.h"
 
@@ -166,16 +169,12 @@ TEST_F(ViewerWindow, EveryLabelShowsItsTextAsItStands) {
     EXPECT_EQ(qt.viewer().controls.caption(标签_当前位置), markup.toStdString());
 }
 
-// After a moment, closes the dialog of type D that shows and tells whose it was.
+// Closes the dialog of type D once it shows and tells whose it was.
 template <typename D>
-void closeSoon(QWidget*& owner) {
-    QTimer::singleShot(300, [&owner] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* dialog = qobject_cast<D*>(w); dialog != nullptr && dialog->isVisible()) {
-                owner = dialog->parentWidget();
-                dialog->reject();
-            }
-        }
+std::unique_ptr<QTimer> closeWhenShown(QWidget*& owner) {
+    return testing::whenShown<D>([&owner](D& dialog) {
+        owner = dialog.parentWidget();
+        dialog.reject();
     });
 }
 
@@ -184,12 +183,12 @@ TEST_F(ViewerWindow, TheMessageBoxesAndTheOpenDialogBelongToTheMainWindow) {
     qt.view().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&qt.view()));
     QWidget* owner = nullptr;
-    closeSoon<QFileDialog>(owner);
+    auto closer = closeWhenShown<QFileDialog>(owner);
     EXPECT_EQ(qt.viewer().dialogs.openCatalogFile("/tmp/课程.lt"), std::nullopt);
     EXPECT_EQ(owner, &qt.view());
 
     owner = nullptr;
-    closeSoon<QMessageBox>(owner);
+    closer = closeWhenShown<QMessageBox>(owner);
     qt.viewer().dialogs.message("左侧资源区", "手动载入提示！", MessageIcon::None);
     EXPECT_EQ(owner, &qt.view());
 }
@@ -285,6 +284,71 @@ TEST_F(ViewerWindow, FilesDroppedOnThePlayerOrThePathBoxReachTheWindowOnceDropsA
     ASSERT_EQ(dropped.count(), 2);
     EXPECT_EQ(dropped.at(1).at(0).toStringList(), QStringList{QStringLiteral("/tmp/另一个.lt")});
     EXPECT_EQ(qt.viewer().controls.caption(编辑框_文件名), before);
+}
+
+// Performs `event` on the widget as the user or the widget itself would.
+void perform(QWidget* widget, ControlEvent event) {
+    switch (event) {
+        case ControlEvent::Clicked:
+            qobject_cast<QPushButton*>(widget)->click();
+            break;
+        case ControlEvent::Released:
+            QTest::mouseClick(widget, Qt::LeftButton);
+            break;
+        case ControlEvent::DoubleClicked:
+            emit qobject_cast<CatalogTreeView*>(widget)->itemDoubleClicked();
+            break;
+        case ControlEvent::SelectionMoved:
+            emit qobject_cast<CatalogTreeView*>(widget)->itemSelectionChanged();
+            break;
+        case ControlEvent::TabChosen:
+            emit qobject_cast<TabControl*>(widget)->pageChosenByUser(1);
+            break;
+        case ControlEvent::KeyPressed:
+            QTest::keyClick(widget, Qt::Key_Return);
+            break;
+    }
+}
+
+// Every event the design table lists reaches the dispatch as that control's,
+// and nothing else does: a new row needs no change here.
+TEST_F(ViewerWindow, EveryEventTheTableListsIsReportedForItsControl) {
+    testing::RecordedEvents recorded;
+    qt.forwardEventsTo(recorded);
+    qt.view().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&qt.view()));
+    int performed = 0;
+    for (const ControlDesign& d : mainWindowDesign()) {
+        for (ControlEvent event : kEveryControlEvent) {
+            if (!d.events.has(event)) {
+                continue;
+            }
+            SCOPED_TRACE(d.name);
+            recorded.controlEvents.clear();
+            perform(named(d.id), event);
+            const int key = event == ControlEvent::KeyPressed ? 13 : 0;
+            EXPECT_EQ(recorded.controlEvents,
+                      (std::vector<testing::RecordedEvents::ControlReport>{{d.id, event, key}}));
+            ++performed;
+        }
+    }
+    EXPECT_GT(performed, 0);
+    qt.viewer().controls.setTimerPeriod(时钟_滚动公告, 10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !recorded.timers.empty(); }, 2000));
+}
+
+TEST_F(ViewerWindow, EachPromptButtonIsReportedAsItself) {
+    testing::RecordedEvents recorded;
+    qt.forwardEventsTo(recorded);
+    qt.prompt().load();
+    for (const PromptControlDesign& d : promptDesign()) {
+        if (d.kind == ControlKind::Button) {
+            qt.prompt().window()->findChild<QPushButton*>(qtext(d.name))->click();
+            ASSERT_FALSE(recorded.promptButtons.empty()) << d.name;
+            EXPECT_EQ(recorded.promptButtons.back(), d.id) << d.name;
+        }
+    }
+    EXPECT_EQ(recorded.promptButtons.size(), 3u);
 }
 
 TEST_F(ViewerWindow, ClosingTheWindowEndsTheProcessWithCodeZero) {

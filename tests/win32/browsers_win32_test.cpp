@@ -45,7 +45,8 @@ protected:
 
 TEST_F(BrowsersTest, StartUpAsksForBlankThenTheStartPageThenTheDownloadArea) {
     win32.dispatch().start();
-    pumpFor(200);
+    pumpUntil([&] { return asked[超文本浏览框1].size() >= 2 && !asked[超文本浏览框2].empty(); },
+              5000);
     const std::vector<std::wstring>& player = asked[超文本浏览框1];
     ASSERT_GE(player.size(), 2u);
     EXPECT_EQ(player[0], L"about:blank");
@@ -65,14 +66,22 @@ TEST_F(BrowsersTest, ANavigationReachesTheServerItNames) {
 }
 
 // A control that never gets a document (no page engine, a refused address)
-// holds a page write up for a bounded time only. The bound leaves room for the
-// control's own stalls under Wine: each navigation there can spend 10 s trying
-// to start the COM service before it gives up on the page engine.
+// holds a page write up for a bounded time only: 3 s of our own waiting for
+// the document. The whole write may take longer under Wine, whose control
+// spends about 10 s in each navigation to a refused address trying to start
+// the COM service; that stall lies in the navigation call, so the document's
+// wait is timed on its own.
 TEST_F(BrowsersTest, APageWriteAfterAFailedNavigationEndsWithinItsDeadline) {
-    win32.viewer().browsers.navigate(超文本浏览框1, "http://127.0.0.1:9/");
+    Browsers& browsers = win32.viewer().browsers;
+    browsers.navigate(超文本浏览框1, "http://127.0.0.1:9/");
+    browsers.navigate(超文本浏览框1, "");
     const ULONGLONG start = GetTickCount64();
+    (void)browsers.document(超文本浏览框1);
+    EXPECT_LT(GetTickCount64() - start, 3000u + 1000u);
+
+    const ULONGLONG writing = GetTickCount64();
     writePlayerPage(win32.viewer(), gbk("<p>页</p>"));
-    EXPECT_LT(GetTickCount64() - start, 30'000u);
+    EXPECT_LT(GetTickCount64() - writing, 30'000u);
     EXPECT_EQ(asked[超文本浏览框1].back(), L"about:blank");
     EXPECT_EQ(state.currentPlayerPage, gbk("<p>页</p>"));
 }

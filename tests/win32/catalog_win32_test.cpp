@@ -124,15 +124,23 @@ TEST_F(DroppedCatalog, ASearchListsItsResultsAndSaysSoInABoxOwnedByTheWindow) {
               L"第4课 商品标题怎么写");
 }
 
-TEST_F(DroppedCatalog, AFileThatIsNoCatalogIsRefusedWithTheBuiltInMessage) {
+// A file that is no catalog, and several catalogs at once (as the Qt view and
+// a command line naming several refuse them).
+TEST_F(DroppedCatalog, WhatIsNoSingleCatalogIsRefusedWithTheBuiltInMessage) {
     const std::filesystem::path text = folder.path() / L"说明.txt";
     writeFile(text, "not a catalog");
-    dropFiles(mainWindow(), {text});
-    ASSERT_EQ(boxes.seen().size(), 1u);
-    EXPECT_EQ(boxes.seen()[0].title, L"文件格式错误");
-    EXPECT_EQ(boxes.seen()[0].text,
-              L"您拖入的文件不是澜途视频课程目录文件（扩展名为 .lt），请重新选择。");
+    const std::filesystem::path catalog = demoCatalog();
+    const std::vector<std::vector<std::filesystem::path>> refused = {{text}, {catalog, catalog}};
+    for (const auto& files : refused) {
+        dropFiles(mainWindow(), files);
+    }
+    ASSERT_EQ(boxes.seen().size(), refused.size());
+    for (const MessageBoxSeen& box : boxes.seen()) {
+        EXPECT_EQ(box.title, L"文件格式错误");
+        EXPECT_EQ(box.text, L"您拖入的文件不是澜途视频课程目录文件（扩展名为 .lt），请重新选择。");
+    }
     EXPECT_EQ(textOf(window(编辑框_文件名)), widen(design(编辑框_文件名).text));
+    EXPECT_EQ(catalogTree.itemCount(), 0);
 }
 
 // Chapters of twenty lessons, a million lessons in all; the first chapter open.

@@ -13,12 +13,22 @@ namespace {
 
 using enum Control;
 
+// Lets the window take every message waiting for it.
+void settle() {
+    pumpUntil(
+        [] {
+            MSG waiting;
+            return PeekMessageW(&waiting, nullptr, 0, 0, PM_NOREMOVE) == FALSE;
+        },
+        2000);
+}
+
 class FullScreen : public Win32ViewerTest {
 protected:
     void SetUp() override {
         win32.forwardEventsTo(win32.dispatch());
         win32.viewer().window.show();
-        pumpFor(50);
+        settle();
     }
 
     // Every control's place, visibility and parent, and the player's neighbour above.
@@ -39,7 +49,7 @@ protected:
     void press(HWND target, WPARAM key) {
         PostMessageW(target, WM_KEYDOWN, key, 1);
         PostMessageW(target, WM_KEYUP, key, 0xC0000001);
-        pumpFor(50);
+        settle();
     }
 };
 
@@ -53,7 +63,7 @@ TEST_F(FullScreen, ThePlayerCoversTheScreenAndEscOrF11PutItBackExactly) {
     for (WPARAM key : {WPARAM{VK_ESCAPE}, WPARAM{VK_F11}}) {
         SCOPED_TRACE(key);
         win32.fullScreen().enter();
-        pumpFor(50);
+        settle();
         RECT covered{};
         GetWindowRect(player, &covered);
         EXPECT_TRUE(EqualRect(&covered, &screen));

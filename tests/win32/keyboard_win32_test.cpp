@@ -16,6 +16,16 @@ namespace lantu::win32::testing {
 namespace {
 
 using enum Control;
+
+// Lets the window take every message waiting for it.
+void settle() {
+    pumpUntil(
+        [] {
+            MSG waiting;
+            return PeekMessageW(&waiting, nullptr, 0, 0, PM_NOREMOVE) == FALSE;
+        },
+        2000);
+}
 using lantu::testing::content;
 
 // The port the built-in connectivity probe asks.
@@ -31,7 +41,7 @@ protected:
                                         {gbk("开店入门"), 2, 0, 0, 1001},
                                         {gbk("店铺装修"), 2, 0, 0, 1002},
                                         {gbk("顶层课"), 1, 0, 0, -42}}));
-        pumpFor(50);
+        settle();
     }
 
     // A key pressed in `target`, with Ctrl and Shift held as asked.
@@ -43,7 +53,7 @@ protected:
         SetKeyboardState(keys);
         PostMessageW(target, WM_KEYDOWN, key, 1);
         PostMessageW(target, WM_KEYUP, key, 0xC0000001);
-        pumpFor(50);
+        settle();
         keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
         SetKeyboardState(keys);
     }

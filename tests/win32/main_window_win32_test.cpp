@@ -2,9 +2,15 @@
 
 #include <commctrl.h>
 
+#include <string_view>
+
 #include "base/utf16.h"
+#include "tests/catalog/catalog_content.h"
 #include "tests/fakes/recorded_events.h"
 #include "tests/win32/win32_fixture.h"
+#include "viewer/badge_image.h"
+#include "win32/dpi_scale.h"
+#include "win32/look.h"
 #include "win32/win32_viewer.h"
 #include "win32/window_messages.h"
 
@@ -16,6 +22,43 @@ using enum Control;
 bool isComponent(const ControlDesign& d) {
     return d.kind == ControlKind::Timer || d.kind == ControlKind::OpenDialog ||
            d.kind == ControlKind::DropTarget;
+}
+
+bool hasFont(const ControlDesign& d) {
+    return !isComponent(d) && d.kind != ControlKind::PictureBox &&
+           d.kind != ControlKind::HtmlBrowser;
+}
+
+// In pixels: the trees' own 16, the path box's hint 13, the viewer's 12 elsewhere.
+int designedFontHeight(const ControlDesign& d) {
+    return d.kind == ControlKind::TreeView ? 16 : d.id == 编辑框_文件名 ? 13 : 12;
+}
+
+LOGFONTW fontOf(HWND window) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font;
+}
+
+Place screenPlaceOf(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+// Design pixels at 96 DPI and back, at the DPIs of the system's scale steps:
+// a value set reads back as set, whatever the rounding did on the screen.
+TEST(DpiScale, ADesignValueReadsBackAsSetAtEveryScale) {
+    for (const int dpi : {96, 120, 144, 168, 192, 240, 288}) {
+        const DpiScale scale(dpi);
+        for (int design = -700; design <= 2000; ++design) {
+            ASSERT_EQ(scale.toDesign(scale.toPhysical(design)), design) << dpi;
+        }
+    }
+    EXPECT_EQ(DpiScale(144).toPhysical(3), 5);  // halves away from zero
+    EXPECT_EQ(DpiScale(144).toPhysical(-3), -5);
+    EXPECT_EQ(DpiScale(120).toPhysical(13), 16);
+    EXPECT_EQ(DpiScale(0).dpi(), 96);
 }
 
 TEST_F(Win32ViewerTest, EveryControlIsAWindowAtItsDesignPlaceInItsContainer) {
@@ -34,7 +77,16 @@ TEST_F(Win32ViewerTest, EveryControlIsAWindowAtItsDesignPlaceInItsContainer) {
         EXPECT_EQ(placeOf(window(d.id)), (Place{d.left, d.top, d.width, d.height}));
         EXPECT_EQ(GetParent(window(d.id)), d.container ? window(*d.container) : mainWindow());
         EXPECT_EQ(controls().caption(d.id), std::string(d.text));
+        if (hasFont(d)) {
+            const LOGFONTW font = fontOf(window(d.id));
+            EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
+            EXPECT_EQ(font.lfHeight, -designedFontHeight(d));
+            EXPECT_EQ(std::wstring(font.lfFaceName),
+                      d.kind == ControlKind::TreeView ? L"" : L"宋体");
+        }
     }
+    EXPECT_TRUE(GetWindowLongW(window(树型框2), GWL_STYLE) & TVS_HASBUTTONS);
+    EXPECT_FALSE(GetWindowLongW(window(树型框2), GWL_STYLE) & (TVS_HASLINES | TVS_LINESATROOT));
 }
 
 TEST_F(Win32ViewerTest, TabsTimersAndPagesStartAsDesigned) {
@@ -81,6 +133,89 @@ TEST_F(Win32ViewerTest, OnlyTheUsersChoiceOfATabIsReported) {
     EXPECT_TRUE(IsWindowVisible(window(编辑框_查找内容)));
     EXPECT_TRUE(IsWindowVisible(window(树型框2)));
     EXPECT_FALSE(IsWindowVisible(window(超文本浏览框2)));
+}
+
+// Performs `event` on a control's window as the user, or the control itself,
+// would make it happen.
+void perform(HWND control, ControlEvent event) {
+    switch (event) {
+        case ControlEvent::Clicked:
+            SendMessageW(control, BM_CLICK, 0, 0);
+            break;
+        case ControlEvent::Released:
+            SendMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+            break;
+        case ControlEvent::DoubleClicked: {
+            // What the tree view tells its parent on a double-click on an item.
+            NMHDR header{control, static_cast<UINT_PTR>(GetDlgCtrlID(control)),
+                         static_cast<UINT>(NM_DBLCLK)};
+            SendMessageW(GetParent(control), WM_NOTIFY, header.idFrom,
+                         reinterpret_cast<LPARAM>(&header));
+            break;
+        }
+        case ControlEvent::SelectionMoved:
+            TreeView_SelectItem(control,
+                                TreeView_GetNextSibling(control, TreeView_GetRoot(control)));
+            break;
+        case ControlEvent::TabChosen:
+            clickTab(control, 1);
+            break;
+        case ControlEvent::KeyPressed:
+            SendMessageW(control, WM_KEYDOWN, VK_RETURN, 0);
+            break;
+    }
+}
+
+// Every event the design table lists reaches the dispatch as that control's,
+// and nothing else does: a new row needs no change here.
+TEST_F(Win32ViewerTest, EveryEventTheTableListsIsReportedForItsControl) {
+    using lantu::testing::RecordedEvents;
+    RecordedEvents recorded;
+    win32.forwardEventsTo(recorded);
+    ShowWindow(mainWindow(), SW_SHOW);
+    const std::string twoLessons =
+        lantu::testing::content({{.text = "\xD2\xBB"}, {.text = "\xB6\xFE"}});  // 一, 二
+    catalogTree.setContent(twoLessons);
+    resultsTree.setContent(twoLessons);
+    int performed = 0;
+    for (const ControlDesign& d : mainWindowDesign()) {
+        for (ControlEvent event : kEveryControlEvent) {
+            if (!d.events.has(event)) {
+                continue;
+            }
+            SCOPED_TRACE(d.name);
+            if (d.tabPage >= 0) {
+                controls().setCurrentTab(d.tabPage);
+            }
+            recorded.controlEvents.clear();
+            perform(window(d.id), event);
+            pumpUntil([&] { return !recorded.controlEvents.empty(); }, 2000);
+            const int key = event == ControlEvent::KeyPressed ? VK_RETURN : 0;
+            EXPECT_EQ(recorded.controlEvents,
+                      (std::vector<RecordedEvents::ControlReport>{{d.id, event, key}}));
+            ++performed;
+        }
+    }
+    EXPECT_GT(performed, 0);
+    controls().setTimerPeriod(时钟_滚动公告, 10);
+    EXPECT_TRUE(pumpUntil([&] { return !recorded.timers.empty(); }, 2000));
+}
+
+TEST_F(Win32ViewerTest, EachPromptButtonIsReportedAsItself) {
+    lantu::testing::RecordedEvents recorded;
+    win32.forwardEventsTo(recorded);
+    win32.prompt().load();
+    for (const PromptControlDesign& d : promptDesign()) {
+        if (d.kind == ControlKind::Button) {
+            HWND button =
+                FindWindowExW(win32.prompt().handle(), nullptr, WC_BUTTONW, widen(d.text).c_str());
+            ASSERT_NE(button, nullptr) << d.name;
+            SendMessageW(button, BM_CLICK, 0, 0);
+            ASSERT_FALSE(recorded.promptButtons.empty()) << d.name;
+            EXPECT_EQ(recorded.promptButtons.back(), d.id) << d.name;
+        }
+    }
+    EXPECT_EQ(recorded.promptButtons.size(), 3u);
 }
 
 // The wired viewer, shown, with the client area `cw` x `ch`.
@@ -188,9 +323,13 @@ TEST_F(WiredViewer, StartUpShowsTheWindowAcceptsDropsAndPlacesTheHiddenBadge) {
     GetWindowRect(badge, &placed);
     EXPECT_EQ(placed.left, main.right - 347);
     SetWindowPos(mainWindow(), nullptr, 80, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    pumpFor(50);
-    GetWindowRect(mainWindow(), &main);
-    GetWindowRect(badge, &placed);
+    pumpUntil(
+        [&] {
+            GetWindowRect(mainWindow(), &main);
+            GetWindowRect(badge, &placed);
+            return main.left == 80 && placed.top == main.top + 100;
+        },
+        2000);
     EXPECT_EQ(placed.left, main.right - 347);
     EXPECT_EQ(placed.top, main.top + 100);
 }
@@ -251,10 +390,88 @@ TEST_F(WiredViewer, TheTickerRisesThroughItsViewportWhileThePointerIsElsewhere) 
     state.announcementList = {"\xB9\xAB\xB8\xE6", "*", "\xD0\xC2\xBF\xCE", "*"};  // 公告, 新课
     controls().setTimerPeriod(时钟_滚动公告, 150);
     const int startTop = place(标签_滚动广告).top;
-    pumpFor(1000);
-    EXPECT_LT(place(标签_滚动广告).top, startTop - 3);
+    EXPECT_TRUE(pumpUntil([&] { return place(标签_滚动广告).top < startTop - 3; }, 3000));
     EXPECT_EQ(textOf(window(标签_滚动广告)), L"公告");
     EXPECT_TRUE(IsWindowVisible(window(标签_滚动广告)));
+}
+
+// The label sits in the ticker's viewport, itself in the top-right group: its
+// colour messages still reach the settings the handlers gave it. Printing the
+// label paints it there and then.
+TEST_F(WiredViewer, TheTickerTextIsBlueThenDarkRedOnceClicked) {
+    constexpr COLORREF kBlue = RGB(0, 0, 255), kDarkRed = RGB(128, 0, 0);
+    HWND label = window(标签_滚动广告);
+    controls().setTop(标签_滚动广告, 0);
+    controls().setCaption(标签_滚动广告, "■■■■■■ WWWW");
+    EXPECT_GT(pixelsOf(label).count(kBlue), 20);
+    EXPECT_EQ(pixelsOf(label).count(kDarkRed), 0);
+
+    SendMessageW(label, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    EXPECT_GT(pixelsOf(label).count(kDarkRed), 20);
+    EXPECT_EQ(pixelsOf(label).count(kBlue), 0);
+}
+
+TEST_F(WiredViewer, TheFlatLookFramesButtonsAndEditBoxesInItsBlue) {
+    win32.viewer().window.applyFlatLook();
+    HWND later = CreateWindowExW(0, L"Button", L"later", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 300,
+                                 300, 80, 30, mainWindow(), nullptr, nullptr, nullptr);
+    RedrawWindow(mainWindow(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    for (HWND framed : {window(按钮_打开文件), window(编辑框_文件名), later}) {
+        SCOPED_TRACE(textOf(framed));
+        const Place place = screenPlaceOf(framed);
+        const int right = place.width - 1;
+        const int bottom = place.height - 1;
+        HDC dc = GetWindowDC(framed);  // what the screen shows of it
+        EXPECT_EQ(GetPixel(dc, 0, 0), kFlatFrameColour);
+        EXPECT_EQ(GetPixel(dc, right, bottom), kFlatFrameColour);
+        EXPECT_EQ(GetPixel(dc, right / 2, 0), kFlatFrameColour);
+        EXPECT_EQ(GetPixel(dc, 0, bottom / 2), kFlatFrameColour);
+        ReleaseDC(framed, dc);
+    }
+    DestroyWindow(later);
+}
+
+// Moved to a monitor of 144 DPI, the window takes the rectangle the system
+// suggests; every control keeps its design place at the new scale, the
+// layout runs for the new size, and the fonts and the badge are made again.
+TEST_F(WiredViewer, AChangeOfDpiScalesEveryControlFontAndTheBadgeAgain) {
+    BadgeWindow& badge = win32.viewer().badge;
+    badge.load();
+    badge.draw(badgeImage());
+    controls().setLeft(标签_当前位置, 240);  // a place a handler gave, kept in design pixels
+    RECT suggested{75, 75, 75 + 1500, 75 + 990};
+    SendMessageW(mainWindow(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                 reinterpret_cast<LPARAM>(&suggested));
+
+    EXPECT_EQ(screenPlaceOf(mainWindow()), (Place{75, 75, 1500, 990}));
+    const DpiScale scale(144);
+    RECT client{};
+    GetClientRect(mainWindow(), &client);
+    const int cw = scale.toDesign(client.right);
+    const int ch = scale.toDesign(client.bottom);
+    EXPECT_EQ(win32.viewer().window.clientWidth(), cw);
+    EXPECT_EQ(controls().left(图片框_整体分组), cw - 303);
+    EXPECT_EQ(controls().height(超文本浏览框1), ch - 58);
+    EXPECT_EQ(controls().left(标签_当前位置), 240);
+    for (const ControlDesign& d : mainWindowDesign()) {
+        if (isComponent(d)) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(d.name));
+        const Place design{controls().left(d.id), controls().top(d.id), controls().width(d.id),
+                           controls().height(d.id)};
+        EXPECT_EQ(placeOf(window(d.id)),
+                  (Place{scale.toPhysical(design.left), scale.toPhysical(design.top),
+                         scale.toPhysical(design.width), scale.toPhysical(design.height)}));
+        if (hasFont(d)) {
+            EXPECT_EQ(fontOf(window(d.id)).lfHeight, -scale.toPhysical(designedFontHeight(d)));
+        }
+    }
+    const Place badgePlace = screenPlaceOf(win32.badge().handle());
+    EXPECT_EQ(badgePlace.width, 300);
+    EXPECT_EQ(badgePlace.left, scale.toPhysical(badge.left()));
+    EXPECT_EQ(badge.left(), scale.toDesign(75 + 1500) - 230);
 }
 
 }  // namespace

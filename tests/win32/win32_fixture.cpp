@@ -2,16 +2,14 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <ostream>
 
 #include "win32/waiting.h"
 
 namespace lantu::win32::testing {
-
-void pumpFor(int milliseconds) {
-    pumpUntil([] { return false; }, milliseconds);
-}
 
 bool pumpUntil(const std::function<bool()>& done, int milliseconds) {
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
@@ -42,6 +40,35 @@ std::wstring textOf(HWND window) {
     text.resize(static_cast<std::size_t>(
         GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
+}
+
+long Pixels::count(COLORREF colour) const {
+    return static_cast<long>(std::count(colours.begin(), colours.end(), colour));
+}
+
+Pixels pixelsOf(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    const int width = r.right - r.left;
+    const int height = r.bottom - r.top;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, bitmap);
+    PrintWindow(window, dc, 0);
+    GdiFlush();
+    Pixels pixels{width, {}};
+    const auto* row = static_cast<const std::uint32_t*>(bits);
+    for (int k = 0; k < width * height; ++k) {
+        const std::uint32_t bgr = row[k];  // blue in the low byte
+        pixels.colours.push_back(RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF));
+    }
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    return pixels;
 }
 
 TemporaryFolder::TemporaryFolder()

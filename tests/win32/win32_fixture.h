@@ -15,8 +15,6 @@
 
 namespace lantu::win32::testing {
 
-// Lets the windows run their messages for `milliseconds`.
-void pumpFor(int milliseconds);
 // Lets them run until `done` holds; false when `milliseconds` passed first.
 bool pumpUntil(const std::function<bool()>& done, int milliseconds);
 
@@ -30,6 +28,17 @@ void PrintTo(const Place& place, std::ostream* out);
 // A window's place in its parent's client area, read back from the system.
 Place placeOf(HWND window);
 std::wstring textOf(HWND window);
+
+// What a window draws of itself, its frame included, as the system prints it:
+// row by row from the top-left corner.
+struct Pixels {
+    int width = 0;
+    std::vector<COLORREF> colours;
+
+    COLORREF at(int x, int y) const { return colours[static_cast<std::size_t>(y * width + x)]; }
+    long count(COLORREF colour) const;
+};
+Pixels pixelsOf(HWND window);
 
 // A fresh viewer with every window made, not yet wired or started.
 class Win32ViewerTest : public ::testing::Test {
