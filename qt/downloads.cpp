@@ -2,23 +2,30 @@
 
 #include <algorithm>
 
+#include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
-#include <QLocale>
-#include <QTextDocument>
-#include <QTimer>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QUrl>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
+
+#include "qt/elided_label.h"
 
 namespace lantu::qt {
 namespace {
 
-constexpr int kStatusHeight = 20;
-constexpr int kStatusWidth = 360;
-constexpr int kCompletedShownFor = 10000;  // ms; failures stay until the next download
+constexpr int kWidestName = 260;
+constexpr int kProgressWidth = 120;
 
-QString sizeText(qint64 bytes) {
-    return QLocale::system().formattedDataSize(bytes);
+QPushButton* button(const QString& caption, QWidget* parent, QLayout* layout) {
+    auto* b = new QPushButton(caption, parent);
+    b->setFocusPolicy(Qt::TabFocus);
+    layout->addWidget(b);
+    return b;
 }
 
 }  // namespace
@@ -41,13 +48,39 @@ QString uniqueDownloadPath(const QDir& folder, const QString& fileName,
 }
 
 Downloads::Downloads(QWebEngineProfile* profile, const QString& folder, QWidget* window)
-    : QObject(window), folder_(folder), window_(window), status_(new QLabel(window)) {
+    : QObject(window), folder_(folder), window_(window), status_(new QFrame(window)) {
     status_->setObjectName("下载状态");
-    status_->setAccessibleDescription(QStringLiteral("下载状态"));
-    status_->setTextFormat(Qt::PlainText);  // a file name comes from the server
+    status_->setAccessibleName(QStringLiteral("下载状态"));
     status_->setAutoFillBackground(true);
-    status_->setMargin(2);
+    auto* line = new QHBoxLayout(status_);
+    line->setContentsMargins(4, 1, 4, 1);
+    line->setSpacing(6);
+    message_ = new QLabel(status_);
+    message_->setTextFormat(Qt::PlainText);  // a reason may quote the server
+    line->addWidget(message_);
+    name_ = new ElidedLabel(kWidestName, status_);
+    line->addWidget(name_);
+    progress_ = new QProgressBar(status_);
+    progress_->setAccessibleName(QStringLiteral("下载进度"));
+    progress_->setFixedWidth(kProgressWidth);
+    line->addWidget(progress_);
+    cancel_ = button(QStringLiteral("取消下载"), status_, line);
+    openFolder_ = button(QStringLiteral("打开文件夹"), status_, line);
+    load_ = button(QStringLiteral("载入目录"), status_, line);
     status_->hide();
+
+    connect(cancel_, &QPushButton::clicked, this, [this] {
+        if (shown_) {
+            shown_->cancel();
+        }
+    });
+    connect(openFolder_, &QPushButton::clicked, this, [this] {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(completedPath_).absolutePath()));
+    });
+    connect(load_, &QPushButton::clicked, this, [this] {
+        status_->hide();
+        emit openAsDropped(completedPath_);
+    });
     window_->installEventFilter(this);
     connect(profile, &QWebEngineProfile::downloadRequested, this, &Downloads::start);
 }
@@ -56,7 +89,10 @@ void Downloads::start(QWebEngineDownloadRequest* download) {
     const quint32 id = download->id();
     if (!transfers_.contains(id)) {
         if (!folder_.mkpath(QStringLiteral("."))) {
-            say(QStringLiteral("下载失败：无法使用下载文件夹 %1").arg(folder_.path()), true);
+            shown_ = nullptr;
+            show(Stage::Failed,
+                 QStringLiteral("下载失败：无法使用下载文件夹 %1").arg(folder_.path()),
+                 download->downloadFileName());
             download->cancel();
             return;
         }
@@ -73,9 +109,12 @@ void Downloads::start(QWebEngineDownloadRequest* download) {
     download->setDownloadFileName(QFileInfo(transfer.path).fileName());
     connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this,
             [this, download] { showProgress(download); });
+    connect(download, &QWebEngineDownloadRequest::totalBytesChanged, this,
+            [this, download] { showProgress(download); });
     connect(download, &QWebEngineDownloadRequest::stateChanged, this,
             [this, download] { showEnd(download); });
     download->accept();
+    shown_ = download;
     showProgress(download);
 }
 
@@ -85,16 +124,17 @@ bool Downloads::isCurrent(QWebEngineDownloadRequest* download) const {
 }
 
 void Downloads::showProgress(QWebEngineDownloadRequest* download) {
-    if (!isCurrent(download)) {
+    if (download != shown_ || !isCurrent(download)) {
         return;
     }
     const qint64 total = download->totalBytes();
-    const qint64 received = download->receivedBytes();
-    const QString amount = total > 0 ? QStringLiteral("%1%（%2 / %3）")
-                                           .arg(received * 100 / total)
-                                           .arg(sizeText(received), sizeText(total))
-                                     : sizeText(received);
-    say(QStringLiteral("正在下载 %1：%2").arg(download->downloadFileName(), amount), false);
+    if (total > 0) {
+        progress_->setRange(0, 100);
+        progress_->setValue(static_cast<int>(download->receivedBytes() * 100 / total));
+    } else {
+        progress_->setRange(0, 0);  // no length announced: the bar only shows it runs
+    }
+    show(Stage::Running, QStringLiteral("正在下载"), download->downloadFileName());
 }
 
 void Downloads::showEnd(QWebEngineDownloadRequest* download) {
@@ -102,15 +142,15 @@ void Downloads::showEnd(QWebEngineDownloadRequest* download) {
         return;
     }
     const QString path = QDir(download->downloadDirectory()).filePath(download->downloadFileName());
+    const bool shown = download == shown_;
     switch (download->state()) {
         case QWebEngineDownloadRequest::DownloadCompleted:
             forget(download->id());
-            say(QStringLiteral("已下载到 %1，把它拖到窗口里即可打开").arg(path), false);
-            QTimer::singleShot(kCompletedShownFor, status_, [this, path] {
-                if (status_->text().contains(path)) {
-                    status_->hide();
-                }
-            });
+            if (shown) {
+                completedPath_ = path;
+                show(Stage::Complete, QStringLiteral("已下载"), download->downloadFileName());
+                message_->setToolTip(path);
+            }
             emit finished(path);
             break;
         case QWebEngineDownloadRequest::DownloadInterrupted:
@@ -118,17 +158,23 @@ void Downloads::showEnd(QWebEngineDownloadRequest* download) {
             break;
         case QWebEngineDownloadRequest::DownloadCancelled:
             forget(download->id());
-            say(QStringLiteral("下载已取消：%1").arg(download->downloadFileName()), true);
+            if (shown) {
+                show(Stage::Failed, QStringLiteral("下载已取消"), download->downloadFileName());
+            }
             break;
         default:
             break;
     }
 }
 
-// Nothing half-written stays behind.
+// Cancelling an interrupted download deletes what it had written, so nothing
+// half-written stays under the file's name.
 void Downloads::fail(QWebEngineDownloadRequest* download, const QString& reason) {
     forget(download->id());
-    say(QStringLiteral("下载失败：%1（%2）").arg(download->downloadFileName(), reason), true);
+    if (download == shown_) {
+        show(Stage::Failed, QStringLiteral("下载失败（%1）").arg(reason),
+             download->downloadFileName());
+    }
     download->cancel();
 }
 
@@ -136,19 +182,30 @@ void Downloads::forget(quint32 id) {
     transfers_.remove(id);
 }
 
-void Downloads::say(const QString& text, bool failure) {
-    status_->setText(text);
-    status_->setToolTip(Qt::convertFromPlainText(text));
-    status_->setStyleSheet(failure ? QStringLiteral("color: #c00000; background: #fff0f0;")
-                                   : QStringLiteral("color: #1d3f60; background: #eef3f8;"));
-    placeStatus();
+void Downloads::show(Stage stage, const QString& message, const QString& name) {
+    message_->setText(message);
+    message_->setToolTip(QString());
+    name_->setText(name);
+    name_->setToolTip(name);
+    name_->setAccessibleName(name);
+    progress_->setVisible(stage == Stage::Running);
+    cancel_->setVisible(stage == Stage::Running);
+    openFolder_->setVisible(stage == Stage::Complete);
+    load_->setVisible(stage == Stage::Complete);
+    status_->setStyleSheet(stage == Stage::Failed
+                               ? QStringLiteral("QFrame#下载状态, QLabel { color: #c00000; "
+                                                "background: #fff0f0; }")
+                               : QStringLiteral("QFrame#下载状态, QLabel { color: #1d3f60; "
+                                                "background: #eef3f8; }"));
     status_->show();
+    placeStatus();
     status_->raise();
 }
 
 void Downloads::placeStatus() {
-    const int width = std::min(kStatusWidth, window_->width());
-    status_->setGeometry(0, window_->height() - kStatusHeight, width, kStatusHeight);
+    const QSize wanted = status_->sizeHint();
+    status_->setGeometry(0, window_->height() - wanted.height(),
+                         std::min(wanted.width(), window_->width()), wanted.height());
 }
 
 bool Downloads::eventFilter(QObject* watched, QEvent* event) {

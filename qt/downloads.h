@@ -1,30 +1,46 @@
 #pragma once
 
 #include <QDir>
+#include <QFrame>
 #include <QHash>
-#include <QLabel>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 
+class QLabel;
+class QProgressBar;
+class QPushButton;
 class QWebEngineDownloadRequest;
 class QWebEngineProfile;
 
 namespace lantu::qt {
 
+class ElidedLabel;
+
 // Saves what the user downloads from the browsers (the catalog files of the
-// download area) into the download folder, and tells progress, completion
-// and failure in a status line at the foot of the window.
+// download area) into the download folder, and follows the latest download
+// in a status line at the foot of the window: its name, a progress bar and
+// "取消下载" while it runs; "打开文件夹" and "载入目录" once it is complete;
+// the reason when it fails.
 class Downloads : public QObject {
     Q_OBJECT
 
 public:
     Downloads(QWebEngineProfile* profile, const QString& folder, QWidget* window);
 
-    QLabel* status() const { return status_; }
+    QFrame* status() const { return status_; }
+    QLabel* message() const { return message_; }
+    ElidedLabel* fileName() const { return name_; }
+    QProgressBar* progress() const { return progress_; }
+    QPushButton* cancelButton() const { return cancel_; }
+    QPushButton* openFolderButton() const { return openFolder_; }
+    QPushButton* loadButton() const { return load_; }
 
 signals:
     // The file the download went to, once it is complete.
     void finished(const QString& path);
+    // "载入目录": the user wants the downloaded catalog opened, as a drop opens it.
+    void openAsDropped(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,13 +60,22 @@ private:
     void showEnd(QWebEngineDownloadRequest* download);
     void fail(QWebEngineDownloadRequest* download, const QString& reason);
     void forget(quint32 id);
-    void say(const QString& text, bool failure);
+    enum class Stage { Running, Complete, Failed };
+    void show(Stage stage, const QString& message, const QString& name);
     void placeStatus();
 
     QDir folder_;
     QWidget* window_;
-    QLabel* status_;
-    QHash<quint32, Transfer> transfers_;  // by download id
+    QFrame* status_;
+    QLabel* message_;
+    ElidedLabel* name_;
+    QProgressBar* progress_;
+    QPushButton* cancel_;
+    QPushButton* openFolder_;
+    QPushButton* load_;
+    QHash<quint32, Transfer> transfers_;         // by download id
+    QPointer<QWebEngineDownloadRequest> shown_;  // the download the status line follows
+    QString completedPath_;
 };
 
 // `fileName` in `folder`, or "name (1).ext", "name (2).ext", ... when that

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,28 @@ void forwardControlEvent(MainWindowView& view, Control id, ControlEvent event, V
     }
 }
 
+// The Qt key of a Windows virtual-key code of the shortcut table: letters and
+// digits share their codes, F1 to F24 follow on from 0x70.
+Qt::Key qtKey(int keyCode) {
+    constexpr int kF1 = 0x70, kF24 = 0x87;
+    if (keyCode >= kF1 && keyCode <= kF24) {
+        return static_cast<Qt::Key>(Qt::Key_F1 + (keyCode - kF1));
+    }
+    return static_cast<Qt::Key>(keyCode);
+}
+
+void forwardShortcuts(MainWindowView& view, ViewEvents& events) {
+    for (const ShortcutKey& key : kShortcutKeys) {
+        const QKeySequence chord(key.control
+                                     ? QKeyCombination(Qt::ControlModifier, qtKey(key.keyCode))
+                                     : QKeyCombination(qtKey(key.keyCode)));
+        auto* shortcut = new QShortcut(chord, &view);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &view,
+                         [&events, id = key.shortcut] { events.shortcutPressed(id); });
+    }
+}
+
 void forwardWindowEvents(MainWindowView& view, ViewEvents& events) {
     QObject::connect(&view, &MainWindowView::resized, &view,
                      [&events] { events.windowEvent(WindowEvent::Resized); });
@@ -117,6 +140,7 @@ void forwardEvents(QtViewer& qt, ViewEvents& events) {
         }
     }
     forwardWindowEvents(view, events);
+    forwardShortcuts(view, events);
     qt.network().whenAnnouncementsArrive(
         [&events](std::vector<Text> list) { events.announcementsArrived(std::move(list)); });
     qt.prompt().forwardTo(events);

@@ -16,6 +16,7 @@
 #include "qt/tab_control.h"
 #include "qt/window_frame.h"
 #include "viewer/control.h"
+#include "viewer/keyboard_design.h"
 
 namespace lantu::qt {
 namespace {
@@ -71,6 +72,19 @@ MainWindowView::MainWindowView(CatalogTree& catalogTree, CatalogTree& resultsTre
             w->setCursor(Qt::PointingHandCursor);
         }
         widgets_[d.id] = w;
+    }
+    setTabOrderOfDesign();
+}
+
+// The side tabs take the focus on their tab bar.
+void MainWindowView::setTabOrderOfDesign() {
+    QWidget* previous = nullptr;
+    for (Control c : kTabOrder) {
+        QWidget* next = c == Control::选择夹1 ? tabs()->tabBar() : widget(c);
+        if (previous != nullptr) {
+            setTabOrder(previous, next);
+        }
+        previous = next;
     }
 }
 

@@ -59,6 +59,7 @@ private:
                           CatalogTree& resultsTree);
     QWidget* containerOf(const ControlDesign& design) const;
     void passDropsOnToWindow(QWidget* browser);
+    void setTabOrderOfDesign();
 
     std::map<Control, QWidget*> widgets_;
     std::map<Control, QTimer*> timers_;

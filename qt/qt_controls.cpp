@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeView>
 
 #include "qt/qtext.h"
 #include "qt/tab_control.h"
@@ -144,6 +145,19 @@ int QtControls::currentTab() const {
 }
 void QtControls::setCurrentTab(int index) {
     view_.tabs()->setCurrentIndex(index);
+}
+
+// As a shortcut focuses it: a text box selects its text, to be typed over.
+void QtControls::setFocus(Control c) {
+    widget(c).setFocus(Qt::ShortcutFocusReason);
+}
+
+void QtControls::toggleCurrentItem(Control tree) {
+    auto& view = static_cast<QTreeView&>(widget(tree));
+    const QModelIndex item = view.currentIndex();
+    if (item.isValid()) {
+        view.setExpanded(item, !view.isExpanded(item));
+    }
 }
 
 }  // namespace lantu::qt

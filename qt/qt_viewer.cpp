@@ -13,7 +13,10 @@ QtViewer::QtViewer(SharedState& state, CatalogTree& catalogTree, CatalogTree& re
       downloads_(QWebEngineProfile::defaultProfile(), downloadFolder, &view_),
       viewer_{controls_, window_,     browsers_,   dialogs_,    shell_,
               clock_,    pointer_,    screen_,     badge_,      prompt_,
-              network_,  windowTree_, catalogTree, resultsTree, state} {}
+              network_,  windowTree_, catalogTree, resultsTree, state} {
+    QObject::connect(&downloads_, &Downloads::openAsDropped, &view_,
+                     [this](const QString& path) { emit view_.filesDropped({path}); });
+}
 
 void QtViewer::forwardEventsTo(ViewEvents& events) {
     forwardEvents(*this, events);

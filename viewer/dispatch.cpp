@@ -7,6 +7,7 @@
 #include "viewer/catalog_search_handlers.h"
 #include "viewer/contact_links.h"
 #include "viewer/designed_look.h"
+#include "viewer/keyboard_access.h"
 #include "viewer/layout_main_window.h"
 #include "viewer/main_window_events.h"
 #include "viewer/panel_toggles.h"
@@ -58,7 +59,11 @@ void Dispatch::controlEvent(Control control, ControlEvent event, int keyCode) {
             OnCatalogTabChanged(viewer_);
             break;
         case 树型框1:
-            playSelectedItem(viewer_);
+            if (event == ControlEvent::KeyPressed) {
+                OnCatalogTreeKeyPressed(viewer_, keyCode);
+            } else {
+                playSelectedItem(viewer_);
+            }
             break;
         case 编辑框_查找内容:
             OnSearchKeyPressed(viewer_, keyCode);
@@ -69,6 +74,8 @@ void Dispatch::controlEvent(Control control, ControlEvent event, int keyCode) {
         case 树型框2:
             if (event == ControlEvent::SelectionMoved) {
                 OnResultSelected(viewer_);
+            } else if (event == ControlEvent::KeyPressed) {
+                OnResultKeyPressed(viewer_, keyCode);
             } else {
                 OnResultDoubleClicked(viewer_);
             }
@@ -93,6 +100,15 @@ void Dispatch::timerFired(Control timer) {
         OnPathBoxColourTick(viewer_);
     } else if (timer == 时钟_滚动公告) {
         ticker_.OnTick(viewer_);
+    }
+    handleHeldDrops();
+}
+
+void Dispatch::shortcutPressed(Shortcut shortcut) {
+    switch (shortcut) {
+        case Shortcut::FindInCatalog:
+            focusSearchBox(viewer_);
+            break;
     }
     handleHeldDrops();
 }

@@ -22,6 +22,7 @@ public:
     void windowEvent(WindowEvent event) override;
     void controlEvent(Control control, ControlEvent event, int keyCode = 0) override;
     void timerFired(Control timer) override;
+    void shortcutPressed(Shortcut shortcut) override;
     void filesDropped(const std::vector<std::string>& paths) override;
     void promptButtonPressed(PromptControl button) override;
     void announcementsArrived(std::vector<Text> list) override;

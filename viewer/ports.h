@@ -54,6 +54,11 @@ public:
     virtual void setTimerPeriod(Control timer, int milliseconds) = 0;
     virtual int currentTab() const = 0;  // of 选择夹1
     virtual void setCurrentTab(int index) = 0;
+    // The keyboard's focus, and the cursor with it when the control takes text.
+    virtual void setFocus(Control c) = 0;
+    // Opens the tree's current item (a chapter) when closed, closes it when
+    // open, as a double-click on it does.
+    virtual void toggleCurrentItem(Control tree) = 0;
 };
 
 class MainWindow {

@@ -5,6 +5,7 @@
 
 #include "base/bytes.h"
 #include "viewer/control.h"
+#include "viewer/keyboard_design.h"
 #include "viewer/prompt_design.h"
 
 namespace lantu {
@@ -21,6 +22,8 @@ public:
     // `keyCode` is a Windows virtual-key code, for KeyPressed only.
     virtual void controlEvent(Control control, ControlEvent event, int keyCode = 0) = 0;
     virtual void timerFired(Control timer) = 0;
+    // One of the main window's shortcut keys, wherever the focus was.
+    virtual void shortcutPressed(Shortcut shortcut) = 0;
     // Files dropped on the main window (or named on the command line), UTF-8.
     virtual void filesDropped(const std::vector<std::string>& paths) = 0;
     virtual void promptButtonPressed(PromptControl button) = 0;

@@ -13,6 +13,8 @@ namespace {
 using Microsoft::WRL::ComPtr;
 
 constexpr wchar_t kClassName[] = L"LantuBrowserHost";
+constexpr UINT_PTR kFullScreenWatch = 1;
+constexpr UINT kFullScreenWatchPeriod = 250;  // ms
 
 // The address a BeforeNavigate2 event carries, by reference as the control sends it.
 std::wstring addressArgument(const VARIANT& argument) {
@@ -253,7 +255,17 @@ LRESULT CALLBACK BrowserHost::windowProcedure(HWND hwnd, UINT message, WPARAM wP
                 host->resize();
             }
             return 0;
+        case WM_TIMER:
+            if (BrowserHost* host = of(hwnd); host != nullptr && wParam == kFullScreenWatch) {
+                const bool fullScreen = host->pageIsFullScreen();
+                if (fullScreen != host->pageFullScreen_) {
+                    host->pageFullScreen_ = fullScreen;
+                    host->pageFullScreenChanged_(fullScreen);
+                }
+            }
+            return 0;
         case WM_DESTROY:
+            KillTimer(hwnd, kFullScreenWatch);
             delete of(hwnd);
             SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
             return 0;
@@ -364,6 +376,53 @@ bool BrowserHost::translateAccelerator(MSG& message) {
     return false;
 }
 
+void BrowserHost::watchPageFullScreen(std::function<void(bool fullScreen)> changed) {
+    pageFullScreenChanged_ = std::move(changed);
+    SetTimer(window_, kFullScreenWatch, kFullScreenWatchPeriod, nullptr);
+}
+
+namespace {
+
+// A member of the document called by name, as a script would: its result, or empty.
+VARIANT callDocument(IHTMLDocument2* document, const wchar_t* member, WORD how) {
+    VARIANT result;
+    VariantInit(&result);
+    DISPID id = 0;
+    auto* name = const_cast<LPOLESTR>(member);
+    DISPPARAMS none{};
+    if (document != nullptr &&
+        SUCCEEDED(document->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &id))) {
+        document->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, how, &none, &result, nullptr, nullptr);
+    }
+    return result;
+}
+
+}  // namespace
+
+bool BrowserHost::pageIsFullScreen() const {
+    VARIANT element = callDocument(document().Get(), L"msFullscreenElement", DISPATCH_PROPERTYGET);
+    const bool fullScreen = element.vt == VT_DISPATCH && element.pdispVal != nullptr;
+    VariantClear(&element);
+    return fullScreen;
+}
+
+void BrowserHost::exitPageFullScreen() {
+    VARIANT result = callDocument(document().Get(), L"msExitFullscreen", DISPATCH_METHOD);
+    VariantClear(&result);
+}
+
+void BrowserHost::setZoom(int percent) {
+    zoomPercent_ = percent;
+    if (!browser_) {
+        return;
+    }
+    VARIANT zoom;
+    VariantInit(&zoom);
+    zoom.vt = VT_I4;
+    zoom.lVal = percent;
+    browser_->ExecWB(OLECMDID_OPTICAL_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &zoom, nullptr);
+}
+
 // Only the top frame's document ends a navigation; a page's frames come and go.
 void BrowserHost::navigationEnded(IDispatch* frame) {
     ComPtr<IUnknown> frameIdentity;
@@ -371,6 +430,10 @@ void BrowserHost::navigationEnded(IDispatch* frame) {
     if (frame != nullptr && SUCCEEDED(frame->QueryInterface(IID_PPV_ARGS(&frameIdentity))) &&
         SUCCEEDED(browser_.As(&topIdentity)) && frameIdentity == topIdentity) {
         navigating_ = false;
+        // Each new document starts at the control's own zoom.
+        if (zoomPercent_ != kActualSizePercent) {
+            setZoom(zoomPercent_);
+        }
     }
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "viewer/zoom_steps.h"
+
 namespace lantu::win32 {
 
 class BrowserSite;
@@ -34,6 +36,18 @@ public:
     // control first; true when the control took it.
     static bool translateAccelerator(MSG& message);
 
+    // The page shown larger or smaller (the control's optical zoom), and every
+    // page after it too.
+    void setZoom(int percent);
+    int zoom() const { return zoomPercent_; }
+
+    // Asks the page every quarter second whether it shows an element full
+    // screen, which the control has no documented way to tell its host.
+    // `changed` hears each change.
+    void watchPageFullScreen(std::function<void(bool fullScreen)> changed);
+    // Asks the page to show its element in its place again.
+    void exitPageFullScreen();
+
     // Between a navigation asked for here and its document completing or failing.
     bool navigating() const { return navigating_; }
 
@@ -48,6 +62,7 @@ private:
     void embed();
     void resize();
     void navigationEnded(IDispatch* frame);
+    bool pageIsFullScreen() const;
 
     static LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -58,6 +73,9 @@ private:
     Microsoft::WRL::ComPtr<IConnectionPoint> events_;
     DWORD eventsCookie_ = 0;
     bool navigating_ = false;
+    int zoomPercent_ = kActualSizePercent;
+    std::function<void(bool)> pageFullScreenChanged_;
+    bool pageFullScreen_ = false;
 };
 
 }  // namespace lantu::win32

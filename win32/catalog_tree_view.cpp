@@ -113,6 +113,20 @@ HTREEITEM CatalogTreeView::itemHandle(int item) {
     return handles_[static_cast<std::size_t>(item)];
 }
 
+// The tree view tells of an item's first expanding only, so the state is
+// written back here rather than left to the notification.
+void CatalogTreeView::toggleCurrentItem() {
+    const int item = tree_.currentItem();
+    if (item < 0 || !tree_.itemHasChildren(item)) {
+        return;
+    }
+    const HTREEITEM handle = itemHandle(item);
+    insertChildrenOnce(item, handle);
+    TreeView_Expand(hwnd_, handle, TVE_TOGGLE);
+    tree_.setExpanded(item,
+                      (TreeView_GetItemState(hwnd_, handle, TVIS_EXPANDED) & TVIS_EXPANDED) != 0);
+}
+
 LRESULT CatalogTreeView::notify(const NMHDR& header) {
     switch (header.code) {
         case TVN_ITEMEXPANDINGW: {

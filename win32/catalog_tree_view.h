@@ -27,6 +27,9 @@ public:
     // The pictures of the items at the window's scale.
     void setScale(DpiScale scale);
 
+    // Opens the current item when closed, closes it when open.
+    void toggleCurrentItem();
+
     // The tree view's WM_NOTIFY messages.
     LRESULT notify(const NMHDR& header);
 

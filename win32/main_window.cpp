@@ -280,6 +280,21 @@ void MainWindowView::applyVisibility(Control control) {
     ShowWindow(c.hwnd, c.shown && onCurrentPage ? SW_SHOWNA : SW_HIDE);
 }
 
+MainWindowView* MainWindowView::of(HWND window) {
+    wchar_t name[32] = {};
+    if (window == nullptr || GetClassNameW(window, name, 32) == 0 ||
+        lstrcmpW(name, kClassName) != 0) {
+        return nullptr;
+    }
+    return reinterpret_cast<MainWindowView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+void MainWindowView::reportShortcut(Shortcut shortcut) {
+    if (events_ != nullptr) {
+        events_->shortcutPressed(shortcut);
+    }
+}
+
 void MainWindowView::reportSize() {
     if (events_ != nullptr) {
         events_->windowEvent(WindowEvent::Resized);

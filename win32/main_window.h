@@ -46,6 +46,8 @@ public:
 
     HWND handle() const { return hwnd_; }
     DpiScale scale() const { return scale_; }
+    // The view whose main window `window` is, or null.
+    static MainWindowView* of(HWND window);
     // Every event the design table lists for a control, the timers' ticks, the
     // window's own events, drops and the announcement list go to `events`.
     void forwardTo(ViewEvents& events);
@@ -64,6 +66,8 @@ public:
 
     // The window reports its size once it is shown, as it does on every change.
     void reportSize();
+    // One of the shortcut keys was pressed somewhere in the window.
+    void reportShortcut(Shortcut shortcut);
 
 private:
     static LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "win32/window_keys.h"
+
 namespace lantu::win32 {
 namespace {
 
@@ -59,7 +61,7 @@ void dispatchPendingMessages() {
             SendMessageW(GetAncestor(message.hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
             continue;
         }
-        if (waitingForWork() && isInput(message)) {
+        if (waitingForWork() ? isInput(message) : translateWindowKeys(message)) {
             continue;
         }
         TranslateMessage(&message);

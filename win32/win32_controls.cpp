@@ -113,4 +113,17 @@ void Win32Controls::setCurrentTab(int index) {
     view_.setCurrentTab(index);
 }
 
+// A text box takes the focus with its text selected, to be typed over.
+void Win32Controls::setFocus(Control c) {
+    const HWND hwnd = view_.window(c);
+    SetFocus(hwnd);
+    if (design(c).kind == ControlKind::EditBox) {
+        SendMessageW(hwnd, EM_SETSEL, 0, -1);
+    }
+}
+
+void Win32Controls::toggleCurrentItem(Control tree) {
+    view_.tree(tree).toggleCurrentItem();
+}
+
 }  // namespace lantu::win32

@@ -34,6 +34,8 @@ public:
     void setTimerPeriod(Control timer, int milliseconds) override;
     int currentTab() const override;
     void setCurrentTab(int index) override;
+    void setFocus(Control c) override;
+    void toggleCurrentItem(Control tree) override;
 
 private:
     // The control's rectangle in its container's client coordinates, in design pixels.

@@ -4,6 +4,7 @@
 #include "viewer/shared_state.h"
 #include "viewer/viewer.h"
 #include "win32/badge_window.h"
+#include "win32/full_screen_player.h"
 #include "win32/main_window.h"
 #include "win32/network_adapter.h"
 #include "win32/recommendation_prompt.h"
@@ -32,6 +33,7 @@ public:
     void forwardEventsTo(ViewEvents& events);
     Win32BadgeWindow& badge() { return badge_; }
     Win32RecommendationPrompt& prompt() { return prompt_; }
+    FullScreenPlayer& fullScreen() { return fullScreen_; }
 
 private:
     MainWindowView view_;
@@ -49,6 +51,7 @@ private:
     Win32WindowTree windowTree_;
     Viewer viewer_;
     Dispatch dispatch_{viewer_};
+    FullScreenPlayer fullScreen_{view_.window(Control::超文本浏览框1)};
 };
 
 }  // namespace lantu::win32

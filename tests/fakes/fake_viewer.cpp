@@ -72,6 +72,13 @@ void FakeControls::setCurrentTab(int index) {
     currentTab_ = index;
     log_.push_back("选择夹1.tab=" + std::to_string(index));
 }
+void FakeControls::setFocus(Control c) {
+    focused = c;
+    log_.push_back(name(c) + ".focus");
+}
+void FakeControls::toggleCurrentItem(Control tree) {
+    log_.push_back(name(tree) + ".toggle");
+}
 
 void FakeMainWindow::show() {
     shown = true;

@@ -54,6 +54,9 @@ public:
     void setTimerPeriod(Control t, int ms) override;
     int currentTab() const override { return currentTab_; }
     void setCurrentTab(int index) override;
+    void setFocus(Control c) override;
+    void toggleCurrentItem(Control tree) override;
+    std::optional<Control> focused;
 
 private:
     Log& log_;

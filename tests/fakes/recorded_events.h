@@ -22,6 +22,7 @@ public:
         controlEvents.push_back({control, event, keyCode});
     }
     void timerFired(Control timer) override { timers.push_back(timer); }
+    void shortcutPressed(Shortcut shortcut) override { shortcuts.push_back(shortcut); }
     void filesDropped(const std::vector<std::string>& paths) override { drops.push_back(paths); }
     void promptButtonPressed(PromptControl button) override { promptButtons.push_back(button); }
     void announcementsArrived(std::vector<Text> list) override {
@@ -39,6 +40,7 @@ public:
     std::vector<WindowEvent> windowEvents;
     std::vector<ControlReport> controlEvents;
     std::vector<Control> timers;
+    std::vector<Shortcut> shortcuts;
     std::vector<std::vector<std::string>> drops;
     std::vector<PromptControl> promptButtons;
     std::vector<std::vector<Text>> announcementLists;

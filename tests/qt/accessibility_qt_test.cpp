@@ -79,13 +79,17 @@ TEST(AssistiveTechnology, HearsTheWindowAToggleTheBreadcrumbAndTheTickerAsTheySh
     window.view().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.view()));
 
-    // A lesson in a chapter whose title holds markup, double-clicked.
+    // A lesson in a chapter whose title holds markup, played from the keyboard:
+    // Enter opens the chapter, Down reaches the lesson, Enter plays it.
     catalogTree.setContent(
         content({{gbk("<b>直通车</b>入门"), 1, 4, 5, 7, 1}, {gbk("第一课"), 2, 2, 0, 1001}}));
-    catalogTree.setCurrentItem(1);
+    catalogTree.setCurrentItem(0);
     auto* tree = window.view().widgetAs<qt::CatalogTreeView>(树型框1);
-    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {},
-                       tree->visualRect(tree->currentIndex()).center());
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Return);
+    QTest::keyClick(tree, Qt::Key_Down);
+    ASSERT_EQ(catalogTree.currentItem(), 1);
+    QTest::keyClick(tree, Qt::Key_Return);
     const QString breadcrumb = QStringLiteral("当前位置：<b>直通车</b>入门/第一课");
     ASSERT_EQ(v.controls.caption(标签_当前位置), breadcrumb.toStdString());
 

@@ -10,10 +10,13 @@ namespace {
 
 constexpr quint16 kPort = 8765;
 
-QByteArray configFor(const QString& siteDir) {
+QByteArray configFor(const QString& siteDir, const QString& accessLog) {
     return QByteArrayLiteral("server.document-root = \"") + siteDir.toUtf8() +
            QByteArrayLiteral(
-               "\"\n"
+               "\"\nserver.modules = ( \"mod_accesslog\" )\naccesslog.filename = \"") +
+           accessLog.toUtf8() + QByteArrayLiteral("\"\naccesslog.format = \"%U\"\n") +
+           QByteArrayLiteral(
+               "\n"
                "server.bind = \"127.0.0.1\"\n"
                "server.port = 8765\n"
                "server.errorlog = \"/dev/null\"\n"
@@ -37,7 +40,8 @@ bool answers() {
 DemoSiteServer::DemoSiteServer(const QString& siteDir) {
     QString config = configDir_.filePath(QStringLiteral("lighttpd.conf"));
     QFile file(config);
-    if (!file.open(QIODevice::WriteOnly) || file.write(configFor(siteDir)) < 0) {
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(configFor(siteDir, configDir_.filePath(QStringLiteral("access.log")))) < 0) {
         return;
     }
     file.close();
@@ -50,6 +54,11 @@ DemoSiteServer::DemoSiteServer(const QString& siteDir) {
         }
         QThread::msleep(50);
     }
+}
+
+bool DemoSiteServer::wasAsked(const QString& path) const {
+    QFile log(configDir_.filePath(QStringLiteral("access.log")));
+    return log.open(QIODevice::ReadOnly) && log.readAll().split('\n').contains(path.toUtf8());
 }
 
 DemoSiteServer::~DemoSiteServer() {

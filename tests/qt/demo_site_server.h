@@ -12,6 +12,9 @@ public:
     explicit DemoSiteServer(const QString& siteDir);
     ~DemoSiteServer();
     bool running() const { return running_; }
+    // Whether a request for `path` has come (the server writes its log a
+    // little after it answers).
+    bool wasAsked(const QString& path) const;
 
 private:
     QTemporaryDir configDir_;

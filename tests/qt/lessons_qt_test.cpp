@@ -24,6 +24,7 @@
 #include "qt/tab_control.h"
 #include "tests/qt/demo_site_server.h"
 #include "tests/qt/when_shown.h"
+#include "viewer/control.h"
 #include "viewer/player_page.h"
 
 // The real window with the demo site on the loopback address: a demo catalog
@@ -105,6 +106,15 @@ protected:
         player = window.view().findChild<QWebEngineView*>(QStringLiteral("超文本浏览框1"));
     }
 
+    // Keys go to the active window only.
+    bool activate() {
+        if (!QTest::qWaitForWindowExposed(&window.view())) {
+            return false;
+        }
+        window.view().activateWindow();
+        return QTest::qWaitForWindowActive(&window.view());
+    }
+
     // A drag that enters the window and drops there, as the desktop delivers it.
     void drop(const QList<QUrl>& urls) {
         QMimeData data;
@@ -166,6 +176,74 @@ TEST_F(LessonsOnScreen, DroppedDemoCatalogIsShownPlayedAndFollowsTheUser) {
     EXPECT_FALSE(tree->isExpanded(chapter));
     EXPECT_FALSE(expandedFlag(catalogTree, 1));
     EXPECT_TRUE(expandedFlag(catalogTree, 0));
+}
+
+// The name of the control a widget belongs to (the widget itself or the
+// nearest of its ancestors that is named after a control).
+QString controlOf(QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        for (const ControlDesign& d : mainWindowDesign()) {
+            if (widget->objectName() == QString::fromUtf8(d.name.data(), d.name.size())) {
+                return widget->objectName();
+            }
+        }
+    }
+    return {};
+}
+
+TEST_F(LessonsOnScreen, TheKeyboardAlonePlaysALessonOpensAChapterAndFindsTheSearchBox) {
+    ASSERT_TRUE(site.running());
+    ASSERT_TRUE(activate());
+    window.badge().load();  // as the start-up makes it
+    drop({QUrl::fromLocalFile(kDemoCatalog)});
+    QAbstractItemModel* model = tree->model();
+    const QModelIndex chapter = model->index(0, 0, model->index(0, 0));
+    ASSERT_TRUE(tree->isExpanded(chapter));
+
+    // Down from the chapter to its first lesson, then Enter.
+    tree->setFocus();
+    tree->setCurrentIndex(chapter);
+    QTest::keyClick(tree, Qt::Key_Down);
+    ASSERT_EQ(catalogTree.currentItem(), 2);
+    QTest::keyClick(tree, Qt::Key_Return);
+    const QString value = QString::number(catalogTree.itemValue(2));
+    EXPECT_TRUE(waitFor([&] { return documentOf(player).contains(value); }));
+    EXPECT_TRUE(waitFor([&] { return site.wasAsked("/lessons/" + value + ".webm"); }));
+    EXPECT_TRUE(window.badge().window()->isVisible());
+
+    // Enter on the chapter closes it and shows its page, as a double-click does.
+    QTest::keyClick(tree, Qt::Key_Up);
+    ASSERT_EQ(catalogTree.currentItem(), 1);
+    QTest::keyClick(tree, Qt::Key_Enter);
+    EXPECT_FALSE(tree->isExpanded(chapter));
+    EXPECT_FALSE(expandedFlag(catalogTree, 1));
+    EXPECT_TRUE(waitFor([&] { return !documentOf(player).contains(value); }));
+    EXPECT_FALSE(window.badge().window()->isVisible());
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_TRUE(tree->isExpanded(chapter));
+
+    // Ctrl+F from the tree, F3 from the player: the cursor in the search box.
+    auto* box = window.view().findChild<QLineEdit*>(QStringLiteral("编辑框_查找内容"));
+    QTest::keyClick(tree, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(window.view().tabs()->currentIndex(), 1);
+    EXPECT_TRUE(box->hasFocus());
+    window.view().tabs()->setCurrentIndex(0);
+    player->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    EXPECT_EQ(window.view().tabs()->currentIndex(), 1);
+    EXPECT_TRUE(box->hasFocus());
+}
+
+TEST_F(LessonsOnScreen, TabGoesFromTheSwitchesToThePathBoxTheTabsTheirPageAndThePlayer) {
+    ASSERT_TRUE(activate());
+    window.view().findChild<QWidget*>(QStringLiteral("按钮_隐藏目录"))->setFocus();
+    QStringList visited;
+    for (int step = 0; step < 6; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << controlOf(QApplication::focusWidget());
+    }
+    EXPECT_EQ(visited, (QStringList{"按钮_展开下载框", "编辑框_文件名", "按钮_打开文件", "选择夹1",
+                                    "树型框1", "超文本浏览框1"}));
 }
 
 TEST_F(LessonsOnScreen, UpperCaseOrSeveralFilesAreRefused) {

@@ -38,10 +38,31 @@ void LoopbackHttpServer::serve(QTcpSocket* socket) {
         head = "HTTP/1.1 200 OK\r\nContent-Type: " + a.contentType +
                "\r\nContent-Length: " + QByteArray::number(length) + "\r\n";
     }
+    const int pace = it == answers_.end() ? 0 : it->second.pace;
+    if (pace > 0) {
+        socket->write(head + "Connection: close\r\n\r\n");
+        sendSlowly(socket, body, pace);
+        return;
+    }
     socket->write(head + "Connection: close\r\n\r\n" + body);
     // A broken transfer breaks off once the browser has taken it for a download.
     const bool broken = it != answers_.end() && it->second.claimedLength >= 0;
     QTimer::singleShot(broken ? 500 : 0, socket, [socket] { socket->disconnectFromHost(); });
+}
+
+void LoopbackHttpServer::sendSlowly(QTcpSocket* socket, QByteArray body, int pace) {
+    constexpr qsizetype kPiece = 4096;
+    auto* timer = new QTimer(socket);  // ends with the connection
+    QObject::connect(timer, &QTimer::timeout, socket,
+                     [socket, timer, body, sent = qsizetype{0}]() mutable {
+                         socket->write(body.mid(sent, kPiece));
+                         sent += kPiece;
+                         if (sent >= body.size()) {
+                             timer->stop();
+                             socket->disconnectFromHost();
+                         }
+                     });
+    timer->start(pace);
 }
 
 }  // namespace lantu::testing

@@ -15,6 +15,8 @@ public:
         QByteArray body;
         // Claims more than the body holds and closes early: a broken transfer.
         qint64 claimedLength = -1;
+        // Above zero: the body goes out a piece at a time, one every `pace` ms.
+        int pace = 0;
     };
 
     LoopbackHttpServer();
@@ -23,6 +25,7 @@ public:
 
 private:
     void serve(QTcpSocket* socket);
+    static void sendSlowly(QTcpSocket* socket, QByteArray body, int pace);
 
     std::map<QByteArray, Answer> answers_;
 };

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,11 +19,13 @@
 #include "base/text_codec.h"
 #include "qt/catalog_tree_view.h"
 #include "qt/display.h"
+#include "qt/elided_label.h"
 #include "qt/look.h"
 #include "qt/qt_viewer.h"
 #include "qt/qtext.h"
 #include "qt/tab_control.h"
 #include "tests/fakes/recorded_events.h"
+#include "tests/qt/file_manager_stand_in.h"
 #include "tests/qt/loopback_http_server.h"
 #include "tests/qt/when_shown.h"
 #include "texts/builtin_texts.h"
@@ -154,6 +157,9 @@ TEST_F(ViewerWindow, EveryLabelShowsItsTextAsItStands) {
     ASSERT_GE(labels.size(),
               15);  // the main window's eleven, the download status, the prompt's three
     for (QLabel* label : labels) {
+        if (qobject_cast<ElidedLabel*>(label) != nullptr) {
+            continue;  // cuts what does not fit, by design
+        }
         SCOPED_TRACE(label->objectName().toStdString());
         label->setText(markup);
         EXPECT_EQ(label->text(), markup);
@@ -362,12 +368,18 @@ TEST_F(ViewerWindow, ClosingTheWindowEndsTheProcessWithCodeZero) {
 class Downloading : public ViewerWindow {
 protected:
     Downloading() {
-        server.answer("/download/index.html", {"text/html; charset=utf-8",
-                                               "<a id='c' href='/catalogs/demo.lt'>课程</a>"
-                                               "<a id='b' href='/catalogs/broken.lt'>坏的</a>"});
+        server.answer("/download/index.html",
+                      {"text/html; charset=utf-8",
+                       "<a id='c' href='/catalogs/demo.lt'>课程</a>"
+                       "<a id='b' href='/catalogs/broken.lt'>坏的</a>"
+                       "<a id='s' href='/catalogs/" +
+                           kLongName.toUtf8().toPercentEncoding() + "'>慢的</a>"});
         server.answer("/catalogs/demo.lt", {"application/octet-stream", catalog});
         server.answer("/catalogs/broken.lt",
                       {"application/octet-stream", QByteArray(100, 'x'), 100000});
+        server.answer("/catalogs/" + kLongName.toUtf8().toPercentEncoding(),
+                      {"application/octet-stream", QByteArray(400 * 1024, 'y'), -1, 100});
+        qt.view().show();
         QWebEngineView* browser = qt.view().browser(超文本浏览框2);
         QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
         browser->setUrl(QUrl(server.url("/download/index.html")));
@@ -382,8 +394,11 @@ protected:
             ->runJavaScript(QStringLiteral("document.getElementById('%1').click()").arg(id));
     }
 
-    QString status() { return qt.downloads().status()->text(); }
+    QString status() { return qt.downloads().message()->text(); }
+    bool shows(QWidget* part) { return part->isVisibleTo(qt.downloads().status()); }
 
+    const QString kLongName =
+        QStringLiteral("淘宝大学二〇二六年春季全部课程（直通车、钻展、数据分析与店铺运营）合集.lt");
     const QByteArray catalog = QByteArray("LT\0\x01 catalog bytes", 18).repeated(1000);
     testing::LoopbackHttpServer server;
 };
@@ -397,7 +412,8 @@ TEST_F(Downloading, ACatalogLandsInTheDownloadFolderUnderAUniqueName) {
     QFile file(first);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), catalog);
-    EXPECT_TRUE(status().contains(QStringLiteral("已下载到"))) << status().toStdString();
+    EXPECT_EQ(status(), QStringLiteral("已下载"));
+    EXPECT_EQ(qt.downloads().fileName()->text(), QStringLiteral("demo.lt"));
     EXPECT_FALSE(qt.downloads().status()->isHidden());
 
     click("c");
@@ -406,12 +422,68 @@ TEST_F(Downloading, ACatalogLandsInTheDownloadFolderUnderAUniqueName) {
     EXPECT_TRUE(QFile::exists(first));
 }
 
-TEST_F(Downloading, ABrokenTransferIsReportedAsFailed) {
+TEST_F(Downloading, ASlowDownloadShowsItsProgressAndCancellingLeavesNoFile) {
+    click("s");
+    QProgressBar* bar = qt.downloads().progress();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->value() > 0; }, 20000)) << status().toStdString();
+    EXPECT_LT(bar->value(), 100);
+    EXPECT_EQ(status(), QStringLiteral("正在下载"));
+    EXPECT_TRUE(shows(bar));
+    EXPECT_TRUE(shows(qt.downloads().cancelButton()));
+    EXPECT_FALSE(shows(qt.downloads().loadButton()));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(accessible->valueInterface()->currentValue().toInt(), bar->value());
+
+    // The whole name is there for the tooltip and the screen reader; the line
+    // shows what fits.
+    ElidedLabel* name = qt.downloads().fileName();
+    EXPECT_EQ(name->text(), kLongName);
+    EXPECT_EQ(name->toolTip(), kLongName);
+    EXPECT_EQ(name->accessibleName(), kLongName);
+    EXPECT_LT(name->width(), name->fontMetrics().horizontalAdvance(kLongName));
+    EXPECT_LE(qt.downloads().status()->geometry().right(), qt.view().width());
+
+    EXPECT_EQ(qt.downloads().cancelButton()->text(), QStringLiteral("取消下载"));
+    qt.downloads().cancelButton()->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return status() == QStringLiteral("下载已取消"); }, 10000))
+        << status().toStdString();
+    EXPECT_FALSE(shows(qt.downloads().cancelButton()));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return downloads.isEmpty(QDir::Files | QDir::Hidden); }, 5000))
+        << downloads.entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+}
+
+TEST_F(Downloading, ACompleteDownloadOpensItsFolderOrGoesStraightIntoTheViewer) {
+    QSignalSpy finished(&qt.downloads(), &Downloads::finished);
+    click("c");
+    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_TRUE(shows(qt.downloads().openFolderButton()));
+    ASSERT_TRUE(shows(qt.downloads().loadButton()));
+    EXPECT_FALSE(shows(qt.downloads().progress()));
+
+    testing::FileManagerStandIn fileManager;
+    EXPECT_EQ(qt.downloads().openFolderButton()->text(), QStringLiteral("打开文件夹"));
+    qt.downloads().openFolderButton()->click();
+    EXPECT_EQ(fileManager.opened, QList<QUrl>{QUrl::fromLocalFile(downloads.absolutePath())});
+
+    QSignalSpy dropped(&qt.view(), &MainWindowView::filesDropped);
+    EXPECT_EQ(qt.downloads().loadButton()->text(), QStringLiteral("载入目录"));
+    qt.downloads().loadButton()->click();
+    ASSERT_EQ(dropped.size(), 1);
+    EXPECT_EQ(dropped.at(0).at(0).toStringList(), QStringList{downloads.filePath("demo.lt")});
+}
+
+TEST_F(Downloading, ABrokenTransferIsReportedAsFailedAndLeavesNoFile) {
     click("b");
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return status().startsWith(QStringLiteral("下载失败")); }, 40000))
         << status().toStdString();
-    EXPECT_FALSE(QFile::exists(downloads.filePath("broken.lt")));
+    EXPECT_FALSE(shows(qt.downloads().loadButton()));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return downloads.isEmpty(QDir::Files | QDir::Hidden); }, 5000))
+        << downloads.entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
 }
 
 TEST_F(Downloading, AnUnusableDownloadFolderIsReported) {

@@ -45,8 +45,9 @@ std::string chunkedResponse(std::string_view body, std::size_t chunkSize) {
     return reply + "0\r\n\r\n";
 }
 
-LoopbackServer::LoopbackServer(std::map<std::string, Reply, std::less<>> replies)
-    : replies_(std::move(replies)), listener_(listenOnLoopback(port_)) {
+LoopbackServer::LoopbackServer(std::map<std::string, Reply, std::less<>> replies,
+                               std::uint16_t port)
+    : replies_(std::move(replies)), port_(port), listener_(listenOnLoopback(port_)) {
     thread_ = std::thread([this] { serve(); });
 }
 

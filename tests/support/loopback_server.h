@@ -39,17 +39,20 @@ std::string chunkedResponse(std::string_view body, std::size_t chunkSize);
 // One chunk of a chunked body.
 std::string chunk(std::string_view bytes);
 
-// An HTTP server on 127.0.0.1 at an ephemeral port, in a thread of the test
+// An HTTP server on 127.0.0.1 at an ephemeral port (or the one asked for), in a thread of the test
 // process, answering one request per connection by its path. Unknown paths get
 // the connection closed without a word.
 class LoopbackServer {
 public:
-    explicit LoopbackServer(std::map<std::string, Reply, std::less<>> replies);
+    explicit LoopbackServer(std::map<std::string, Reply, std::less<>> replies,
+                            std::uint16_t port = 0);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     std::uint16_t port() const { return port_; }
+    // False when the port asked for was taken.
+    bool listening() const { return listener_ != kNoSocket; }
     std::string address(std::string_view path) const;  // "http://127.0.0.1:PORT" + path
     // The request heads received so far, in order.
     std::vector<std::string> requests() const;

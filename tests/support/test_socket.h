@@ -11,7 +11,8 @@ namespace lantu::test {
 using Socket = std::intptr_t;
 constexpr Socket kNoSocket = -1;
 
-// A listening socket on 127.0.0.1 at an ephemeral port, written to `port`.
+// A listening socket on 127.0.0.1 at `port`, or at an ephemeral port written
+// to `port` when it is 0.
 Socket listenOnLoopback(std::uint16_t& port);
 
 // The next connection, or kNoSocket when none came within `milliseconds`.

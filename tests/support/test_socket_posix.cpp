@@ -26,7 +26,7 @@ bool readyWithin(Socket socket, short events, int milliseconds) {
 
 Socket listenOnLoopback(std::uint16_t& port) {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = loopback(0);
+    sockaddr_in address = loopback(port);
     socklen_t length = sizeof address;
     if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
         listen(fd, 16) != 0 ||

@@ -36,7 +36,7 @@ bool readyWithin(Socket socket, short events, int milliseconds) {
 
 Socket listenOnLoopback(std::uint16_t& port) {
     SOCKET s = winsockStarted() ? socket(AF_INET, SOCK_STREAM, IPPROTO_TCP) : INVALID_SOCKET;
-    sockaddr_in address = loopback(0);
+    sockaddr_in address = loopback(port);
     int length = sizeof address;
     if (s == INVALID_SOCKET || bind(s, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
         listen(s, 16) != 0 || getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) != 0) {

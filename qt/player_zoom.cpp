@@ -1,0 +1,72 @@
+#include "qt/player_zoom.h"
+
+#include <QChildEvent>
+#include <QShortcut>
+#include <QWebEngineView>
+#include <QWheelEvent>
+
+namespace lantu::qt {
+
+PlayerZoom::PlayerZoom(QWebEngineView* player) : player_(player) {
+    QWidget* window = player_->window();
+    const auto bind = [this, window](QKeySequence key, void (PlayerZoom::*action)()) {
+        auto* shortcut = new QShortcut(key, window);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    bind(QKeySequence::ZoomIn, &PlayerZoom::zoomIn);
+    // Plus is Shift+= on most keyboards; Ctrl+= is what the finger finds.
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Equal), &PlayerZoom::zoomIn);
+    bind(QKeySequence::ZoomOut, &PlayerZoom::zoomOut);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_0), &PlayerZoom::reset);
+    watch(player_);
+}
+
+void PlayerZoom::zoomIn() {
+    apply(nextZoomPercent(percent_, +1));
+}
+
+void PlayerZoom::zoomOut() {
+    apply(nextZoomPercent(percent_, -1));
+}
+
+void PlayerZoom::reset() {
+    apply(kActualSizePercent);
+}
+
+void PlayerZoom::apply(int percent) {
+    percent_ = percent;
+    player_->setZoomFactor(percent_ / 100.0);
+}
+
+// The wheel reaches the render widget inside the browser, which comes and
+// goes with the pages, so every widget below the browser is watched.
+void PlayerZoom::watch(QObject* widget) {
+    widget->installEventFilter(this);
+    for (QObject* child : widget->children()) {
+        if (child->isWidgetType()) {
+            watch(child);
+        }
+    }
+}
+
+bool PlayerZoom::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ChildAdded) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType()) {
+            watch(child);
+        }
+    } else if (event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            const int delta = wheel->angleDelta().y();
+            if (delta != 0) {
+                apply(nextZoomPercent(percent_, delta > 0 ? +1 : -1));
+            }
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace lantu::qt
