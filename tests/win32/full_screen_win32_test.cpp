@@ -13,16 +13,6 @@ namespace {
 
 using enum Control;
 
-// Lets the window take every message waiting for it.
-void settle() {
-    pumpUntil(
-        [] {
-            MSG waiting;
-            return PeekMessageW(&waiting, nullptr, 0, 0, PM_NOREMOVE) == FALSE;
-        },
-        2000);
-}
-
 class FullScreen : public Win32ViewerTest {
 protected:
     void SetUp() override {

@@ -17,15 +17,6 @@ namespace {
 
 using enum Control;
 
-// Lets the window take every message waiting for it.
-void settle() {
-    pumpUntil(
-        [] {
-            MSG waiting;
-            return PeekMessageW(&waiting, nullptr, 0, 0, PM_NOREMOVE) == FALSE;
-        },
-        2000);
-}
 using lantu::testing::content;
 
 // The port the built-in connectivity probe asks.

@@ -23,6 +23,15 @@ bool pumpUntil(const std::function<bool()>& done, int milliseconds) {
     return true;
 }
 
+void settle() {
+    pumpUntil(
+        [] {
+            MSG waiting;
+            return PeekMessageW(&waiting, nullptr, 0, 0, PM_NOREMOVE) == FALSE;
+        },
+        2000);
+}
+
 void PrintTo(const Place& place, std::ostream* out) {
     *out << "(" << place.left << ", " << place.top << ", " << place.width << " x " << place.height
          << ")";

@@ -17,6 +17,8 @@ namespace lantu::win32::testing {
 
 // Lets them run until `done` holds; false when `milliseconds` passed first.
 bool pumpUntil(const std::function<bool()>& done, int milliseconds);
+// Lets the windows take every message waiting for them.
+void settle();
 
 // A rectangle as left, top, width, height, to compare with a design.
 struct Place {
