@@ -12,6 +12,7 @@
 #include "qt/named_files.h"
 #include "qt/qt_viewer.h"
 #include "qt/renderer_processes.h"
+#include "qt/window_composition.h"
 #include "viewer/command_line.h"
 #include "viewer/exit_cleanup.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     std::optional<qt::DisplayOpening> opening(std::in_place);
     QApplication app(toolkitArgc, argv);
     opening.reset();
+    qt::avoidSoftwareOpenGLComposition();
     qt::identifyApplication();
     qt::applyViewerFont();
 
