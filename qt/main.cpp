@@ -11,7 +11,6 @@
 #include "qt/look.h"
 #include "qt/named_files.h"
 #include "qt/qt_viewer.h"
-#include "qt/renderer_processes.h"
 #include "qt/window_composition.h"
 #include "viewer/command_line.h"
 #include "viewer/exit_cleanup.h"
@@ -30,7 +29,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     qt::allowBrowserEngineAsRoot();
-    qt::shareOneRendererProcess();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Qt is given no argument: the command line is the viewer's alone.
     int toolkitArgc = 1;
