@@ -14,6 +14,7 @@
 #include "qt/clickable_label.h"
 #include "qt/qtext.h"
 #include "qt/tab_control.h"
+#include "qt/widget_tree_watch.h"
 #include "qt/window_frame.h"
 #include "viewer/control.h"
 #include "viewer/keyboard_design.h"
@@ -193,22 +194,14 @@ void MainWindowView::dropEvent(QDropEvent* event) {
 }
 
 // The browsers would open a dropped file as a page; files dropped anywhere on
-// the window belong to the window. The browser's inner widgets come and go
-// with its pages, so every new child is watched too.
+// the window belong to the window.
 void MainWindowView::passDropsOnToWindow(QWidget* browser) {
-    browser->installEventFilter(this);
-    for (QWidget* child : browser->findChildren<QWidget*>()) {
-        child->installEventFilter(this);
-    }
+    watchWidgetTree(browser, this);
 }
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
+    watchAddedWidget(event, this);
     switch (event->type()) {
-        case QEvent::ChildAdded:
-            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
-                passDropsOnToWindow(child);
-            }
-            break;
         case QEvent::DragEnter:
         case QEvent::DragMove:
         case QEvent::Drop: {

@@ -1,9 +1,10 @@
 #include "qt/player_zoom.h"
 
-#include <QChildEvent>
 #include <QShortcut>
 #include <QWebEngineView>
 #include <QWheelEvent>
+
+#include "qt/widget_tree_watch.h"
 
 namespace lantu::qt {
 
@@ -19,7 +20,8 @@ PlayerZoom::PlayerZoom(QWebEngineView* player) : player_(player) {
     bind(QKeySequence(Qt::CTRL | Qt::Key_Equal), &PlayerZoom::zoomIn);
     bind(QKeySequence::ZoomOut, &PlayerZoom::zoomOut);
     bind(QKeySequence(Qt::CTRL | Qt::Key_0), &PlayerZoom::reset);
-    watch(player_);
+    // The wheel reaches the render widget inside the browser.
+    watchWidgetTree(player_, this);
 }
 
 void PlayerZoom::zoomIn() {
@@ -39,24 +41,9 @@ void PlayerZoom::apply(int percent) {
     player_->setZoomFactor(percent_ / 100.0);
 }
 
-// The wheel reaches the render widget inside the browser, which comes and
-// goes with the pages, so every widget below the browser is watched.
-void PlayerZoom::watch(QObject* widget) {
-    widget->installEventFilter(this);
-    for (QObject* child : widget->children()) {
-        if (child->isWidgetType()) {
-            watch(child);
-        }
-    }
-}
-
 bool PlayerZoom::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ChildAdded) {
-        QObject* child = static_cast<QChildEvent*>(event)->child();
-        if (child->isWidgetType()) {
-            watch(child);
-        }
-    } else if (event->type() == QEvent::Wheel) {
+    watchAddedWidget(event, this);
+    if (event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
             const int delta = wheel->angleDelta().y();

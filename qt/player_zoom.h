@@ -26,7 +26,6 @@ protected:
 
 private:
     void apply(int percent);
-    void watch(QObject* widget);
 
     QWebEngineView* player_;
     int percent_ = kActualSizePercent;

@@ -1,5 +1,6 @@
 #include "viewer/catalog_loading.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -32,18 +33,11 @@ Bytes readCatalogFile(std::string_view path) {
     return file.error ? Bytes() : std::move(file.bytes);
 }
 
-// Reading a file (on a slow share, perhaps) and deciphering it take a wait of
-// their own: the window paints meanwhile.
-Bytes readAndDecodeCatalog(Viewer& v, std::string_view path) {
+// Reading a catalog (a file on a slow share, perhaps) and deciphering it take
+// a wait of their own: the window paints meanwhile.
+Bytes decodeWhileWaiting(Viewer& v, const std::function<Bytes()>& read) {
     Bytes content;
-    v.clock.waitFor(
-        [&content, path = std::string(path)] { content = decodeCatalog(readCatalogFile(path)); });
-    return content;
-}
-
-Bytes decodeFetchedCatalog(Viewer& v, Bytes bytes) {
-    Bytes content;
-    v.clock.waitFor([&content, &bytes] { content = decodeCatalog(std::move(bytes)); });
+    v.clock.waitFor([&content, &read] { content = decodeCatalog(read()); });
     return content;
 }
 
@@ -90,7 +84,8 @@ void loadCatalogFile(Viewer& v, std::string_view path) {
     v.controls.setTextColour(Control::编辑框_文件名, 0);
     v.controls.setFont(Control::编辑框_文件名, Font{.face = "宋体", .pointSize = 9, .bold = false});
     v.catalogTree.setContent({});
-    v.catalogTree.setContent(readAndDecodeCatalog(v, path));
+    v.catalogTree.setContent(
+        decodeWhileWaiting(v, [path = std::string(path)] { return readCatalogFile(path); }));
     v.controls.setCurrentTab(kCatalogTab);
     v.controls.setDisabled(Control::树型框1, false);
     if (v.badge.exists()) {
@@ -113,7 +108,7 @@ void OnLoadRecommendedClicked(Viewer& v, const BuiltinText& address) {
 void loadFetchedCatalog(Viewer& v, Bytes bytes) {
     v.browsers.navigate(Control::超文本浏览框1, "");
     v.catalogTree.setContent({});
-    v.catalogTree.setContent(decodeFetchedCatalog(v, std::move(bytes)));
+    v.catalogTree.setContent(decodeWhileWaiting(v, [&bytes] { return std::move(bytes); }));
     v.controls.setCurrentTab(kCatalogTab);
     writeCatalogReadyPage(v);
     v.prompt.destroy();

@@ -95,6 +95,10 @@ bool leaveFullScreen(FullScreenPlayer& player, HWND window, const MSG& message) 
 }  // namespace
 
 bool translateWindowKeys(const MSG& message) {
+    // Every message of the thread passes here: only keys and the wheel are looked at.
+    if (message.message != WM_KEYDOWN && message.message != WM_MOUSEWHEEL) {
+        return false;
+    }
     const HWND root = GetAncestor(message.hwnd, GA_ROOT);
     if (FullScreenPlayer* player = FullScreenPlayer::covering(root)) {
         return leaveFullScreen(*player, root, message);
@@ -110,9 +114,6 @@ bool translateWindowKeys(const MSG& message) {
         }
         zoomPlayer(*view, GET_WHEEL_DELTA_WPARAM(message.wParam) > 0 ? +1 : -1);
         return true;
-    }
-    if (message.message != WM_KEYDOWN) {
-        return false;
     }
     const bool control = held(VK_CONTROL);
     for (const ShortcutKey& key : kShortcutKeys) {
