@@ -108,6 +108,19 @@ struct ControlDesign {
 // One row per control, in the order of `Control`: later rows lie above the
 // earlier ones they overlap.
 std::span<const ControlDesign, kControlCount> mainWindowDesign();
+
+// Whether a design table has one named row per enumerator, each at its
+// enumerator's index: checked at build time, so a row left out or out of
+// place fails the build rather than a lookup.
+template <typename Table>
+constexpr bool rowsInEnumOrder(const Table& table) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (static_cast<std::size_t>(table[i].id) != i || table[i].name.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
 const ControlDesign& design(Control control);
 std::string_view controlName(Control control);
 

@@ -57,16 +57,7 @@ constexpr std::array<ControlDesign, kControlCount> kDesign{{
     {拖放对象1, "拖放对象1", K::DropTarget, kMain, -1, 0, 0, 0, 0, "", false, kNone},
 }};
 
-// A row left out or out of place fails the build rather than a lookup.
-constexpr bool rowsInControlOrder() {
-    for (std::size_t i = 0; i < kDesign.size(); ++i) {
-        if (static_cast<std::size_t>(kDesign[i].id) != i || kDesign[i].name.empty()) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(rowsInControlOrder(), "one row per Control, in the enum's order");
+static_assert(rowsInEnumOrder(kDesign), "one row per Control, in the enum's order");
 
 }  // namespace
 

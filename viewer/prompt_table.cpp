@@ -24,15 +24,7 @@ constexpr std::array<PromptControlDesign, kPromptControlCount> kDesign{{
      builtin::recommendedCatalogAddress2},
 }};
 
-constexpr bool rowsInControlOrder() {
-    for (std::size_t i = 0; i < kDesign.size(); ++i) {
-        if (static_cast<std::size_t>(kDesign[i].id) != i || kDesign[i].name.empty()) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(rowsInControlOrder(), "one row per PromptControl, in the enum's order");
+static_assert(rowsInEnumOrder(kDesign), "one row per PromptControl, in the enum's order");
 
 }  // namespace
 
