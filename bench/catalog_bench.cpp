@@ -1,12 +1,14 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <cstring>
 
 #include "bench/catalog_sample.h"
 #include "catalog/catalog_envelope.h"
 #include "catalog/catalog_search.h"
 #include "catalog/catalog_tree.h"
+#include "catalog/pinyin_search.h"
 
 namespace lantu {
 namespace {
@@ -118,6 +120,64 @@ void BM_SearchEverywhere(benchmark::State& state) {
     search(state, content, "\xB0\xA1\xB0\xA1");
 }
 BENCHMARK(BM_SearchEverywhere)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The viewer's search, the text then its pinyin, with a pinyin query and a
+// literal one of the same length taking turns, so that a busy machine slows
+// both alike: "ratio" is the pinyin query's time over the literal one's.
+void searchInTurns(benchmark::State& state, const std::string& pinyin, const std::string& literal) {
+    CatalogTree tree;
+    tree.setContent(sample());
+    using Clock = std::chrono::steady_clock;
+    Clock::duration pinyinTime{};
+    Clock::duration literalTime{};
+    std::size_t results = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(searchLessonsAndPinyin(tree, literal).items.size());
+        Clock::time_point middle = Clock::now();
+        results = searchLessonsAndPinyin(tree, pinyin).items.size();
+        Clock::time_point end = Clock::now();
+        literalTime += middle - start;
+        pinyinTime += end - middle;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    auto ms = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() /
+               static_cast<double>(state.iterations());
+    };
+    state.counters["pinyin_ms"] = ms(pinyinTime);
+    state.counters["literal_ms"] = ms(literalTime);
+    state.counters["ratio"] = ms(pinyinTime) / ms(literalTime);
+    state.counters["results"] = static_cast<double>(results);
+}
+
+// Full pinyin of 直通车推广 against those five characters: ten bytes each.
+void BM_PinyinAgainstLiteral(benchmark::State& state) {
+    searchInTurns(state, "zhitongche", "\xD6\xB1\xCD\xA8\xB3\xB5\xCD\xC6\xB9\xE3");
+}
+BENCHMARK(BM_PinyinAgainstLiteral)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Initials, mixed with a full syllable, against three characters: six bytes each.
+void BM_InitialsAgainstLiteral(benchmark::State& state) {
+    searchInTurns(state, "ztchtg", "\xD6\xB1\xCD\xA8\xB3\xB5");
+}
+BENCHMARK(BM_InitialsAgainstLiteral)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Peak memory of the pinyin pass beside the catalog's content.
+void BM_PinyinMemory(benchmark::State& state) {
+    CatalogTree tree;
+    tree.setContent(sample());
+    auto heap = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    std::size_t before = heap();
+    std::size_t peak = before;
+    for (auto _ : state) {
+        SearchOutcome outcome = searchLessonsAndPinyin(tree, "zhitongche");
+        peak = std::max(peak, heap());
+        benchmark::DoNotOptimize(outcome.items.data());
+    }
+    state.counters["extra_MB"] = static_cast<double>(peak - before) / 1e6;
+}
+BENCHMARK(BM_PinyinMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace lantu

@@ -113,6 +113,7 @@ SearchOutcome searchLessons(const CatalogTree& catalog, std::string_view typed) 
         }
         ++item;
     }
+    outcome.textMatches = outcome.items.size();
     return outcome;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -10,7 +11,10 @@ namespace lantu {
 struct SearchOutcome {
     enum class Kind { EmptyText, TooShort, Results };
     Kind kind = Kind::Results;
-    std::vector<int> items;  // item indexes of the searched tree, in pre-order
+    std::vector<int> items;  // item indexes of the searched tree
+    // The items before this one matched the text itself, in pre-order; those
+    // after it only its pinyin (searchLessonsAndPinyin), in pre-order.
+    std::size_t textMatches = 0;
 };
 
 // The search text without spaces and full-width spaces (A1 A1) at either end.

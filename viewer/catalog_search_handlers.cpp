@@ -6,6 +6,7 @@
 
 #include "base/text_codec.h"
 #include "catalog/catalog_search.h"
+#include "catalog/pinyin_search.h"
 #include "viewer/play_request.h"
 
 namespace lantu {
@@ -88,7 +89,7 @@ void searchCatalog(Viewer& v, std::string_view textUtf8) {
     v.resultsTree.setContent({});
     v.state.searchResultItems.clear();
     if (text.inGbk) {
-        for (int item : searchLessons(v.catalogTree, text.gbk).items) {
+        for (int item : searchLessonsAndPinyin(v.catalogTree, text.gbk).items) {
             v.state.searchResultItems.push_back(item);
         }
     }

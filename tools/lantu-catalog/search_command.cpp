@@ -5,6 +5,7 @@
 
 #include "base/text_codec.h"
 #include "catalog/catalog_search.h"
+#include "catalog/pinyin_search.h"
 #include "tools/lantu-catalog/catalog_file.h"
 #include "tools/lantu-catalog/commands.h"
 #include "tools/lantu-catalog/text_field.h"
@@ -27,7 +28,7 @@ int search(const Arguments& args) {
     }
     CatalogTree tree;
     loadContent(tree, readCatalogContent(args[0]), args[0]);
-    SearchOutcome outcome = searchLessons(tree, *text);
+    SearchOutcome outcome = searchLessonsAndPinyin(tree, *text);
     if (outcome.kind == SearchOutcome::Kind::EmptyText) {
         throw ToolError(kEmptyTextMessage, kRefusedText);
     }
@@ -35,8 +36,11 @@ int search(const Arguments& args) {
         throw ToolError(kTooShortMessage, kRefusedText);
     }
     nlohmann::ordered_json results = nlohmann::ordered_json::array();
-    for (int i : outcome.items) {
-        nlohmann::ordered_json result{{"index", i}, {"value", tree.itemValue(i)}};
+    for (std::size_t k = 0; k < outcome.items.size(); ++k) {
+        int i = outcome.items[k];
+        nlohmann::ordered_json result{{"index", i},
+                                      {"value", tree.itemValue(i)},
+                                      {"matched", k < outcome.textMatches ? "text" : "pinyin"}};
         putText(result, tree.itemText(i));
         results.push_back(std::move(result));
     }

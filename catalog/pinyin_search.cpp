@@ -1,0 +1,275 @@
+#include "catalog/pinyin_search.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <map>
+
+#include "catalog/catalog_record.h"
+#include "catalog/pinyin_readings.h"
+
+namespace lantu {
+namespace {
+
+constexpr std::string_view kFullWidthSpace = "\xA1\xA1";
+constexpr int kNoCharacter = -1;
+
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool isAsciiLetterOrDigit(char c) {
+    c = lowerAscii(c);
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// The reading set of the character at `at`, stepping past it as the text
+// search does: a byte >= 0x80 starts a two-byte character.
+int takeReadingSet(std::string_view title, std::size_t& at) {
+    auto lead = static_cast<unsigned char>(title[at]);
+    if (lead < 0x80) {
+        ++at;
+        return pinyin::kCharacterSets[lead];
+    }
+    if (at + 1 >= title.size()) {
+        at = title.size();
+        return pinyin::kBreaks;
+    }
+    int index = pinyin::characterIndex(lead, static_cast<unsigned char>(title[at + 1]));
+    at += 2;
+    return index == kNoCharacter ? pinyin::kBreaks : pinyin::kCharacterSets[index];
+}
+
+// How many letters of `letters` from `from` on the syllable's first letters spell.
+std::size_t spelledPrefix(std::string_view syllable, std::string_view letters, std::size_t from) {
+    std::size_t n = 0;
+    while (n < syllable.size() && from + n < letters.size() && syllable[n] == letters[from + n]) {
+        ++n;
+    }
+    return n;
+}
+
+// The letters a title spells, walked as an automaton over query positions:
+// bit p of a state says that the run walked so far spells the first p
+// letters. Characters whose readings act alike on every position share a
+// class. Most characters cannot start a run, so the walk over a title only
+// looks each up in a bit table, and walks on from the few that can. Holds at
+// most 63 letters, so that position 63 still has its bit.
+class SpellingPattern {
+public:
+    static constexpr std::size_t kMostLetters = 63;
+
+    explicit SpellingPattern(std::string_view letters)
+        : letters_(letters.substr(0, kMostLetters)), classOf_(kKeys), starts_(kKeys / 64) {
+        std::vector<std::uint16_t> setClass = classifySets();
+        for (unsigned key = 0; key < kKeys; ++key) {
+            std::uint16_t cls = setClass[static_cast<std::size_t>(readingSetOf(key))];
+            classOf_[key] = cls;
+            if (reach_[cls * letters_.size()] != 0) {
+                starts_[key / 64] |= std::uint64_t{1} << (key % 64);
+            }
+        }
+    }
+
+    bool spelledIn(std::string_view title) const {
+        const auto* at = reinterpret_cast<const unsigned char*>(title.data());
+        const auto* end = at + title.size();
+        while (at < end) {
+            unsigned key = *at;
+            const unsigned char* next = at + 1;
+            if (key >= 0x80) {
+                if (next == end) {
+                    break;
+                }
+                key = key << 8 | *next++;
+            }
+            if ((starts_[key / 64] >> (key % 64) & 1) != 0 && spelledFrom(at, end)) {
+                return true;
+            }
+            at = next;
+        }
+        return false;
+    }
+
+private:
+    // A character's key: an ASCII byte itself, a two-byte character its lead
+    // byte then its trail byte.
+    static constexpr unsigned kKeys = 1u << 16;
+
+    static int readingSetOf(unsigned key) {
+        if (key < 0x80) {
+            return pinyin::kCharacterSets[key];
+        }
+        int index = pinyin::characterIndex(static_cast<unsigned char>(key >> 8),
+                                           static_cast<unsigned char>(key & 0xFF));
+        return index == kNoCharacter ? pinyin::kBreaks : pinyin::kCharacterSets[index];
+    }
+
+    bool spelledFrom(const unsigned char* at, const unsigned char* end) const {
+        const std::size_t n = letters_.size();
+        const std::uint64_t whole = std::uint64_t{1} << n;
+        std::uint64_t state = 1;
+        while (at < end) {
+            unsigned key = *at++;
+            if (key >= 0x80) {
+                if (at == end) {
+                    break;
+                }
+                key = key << 8 | *at++;
+            }
+            std::uint16_t cls = classOf_[key];
+            if (cls == kPassedOverClass) {
+                continue;
+            }
+            const std::uint64_t* reach = &reach_[cls * n];
+            std::uint64_t next = 0;
+            for (std::uint64_t from = state; from != 0; from &= from - 1) {
+                next |= reach[std::countr_zero(from)];
+            }
+            if ((next & whole) != 0) {
+                return true;
+            }
+            if (next == 0) {
+                return false;
+            }
+            state = next;
+        }
+        return false;
+    }
+
+private:
+    static constexpr std::uint16_t kBreaksClass = 0;
+    static constexpr std::uint16_t kPassedOverClass = 1;
+
+    // Each reading set's class; reach_ gets each class's positions reached
+    // from each position.
+    std::vector<std::uint16_t> classifySets() {
+        const std::size_t n = letters_.size();
+        std::vector<std::uint64_t> syllableReach(static_cast<std::size_t>(pinyin::kSyllableCount) *
+                                                 n);
+        for (int s = 0; s < pinyin::kSyllableCount; ++s) {
+            for (std::size_t p = 0; p < n; ++p) {
+                std::size_t spelled = spelledPrefix(pinyin::syllable(s), letters_, p);
+                syllableReach[static_cast<std::size_t>(s) * n + p] =
+                    ((std::uint64_t{1} << spelled) - 1) << (p + 1);
+            }
+        }
+        reach_.assign(2 * n, 0);
+        std::map<std::vector<std::uint64_t>, std::uint16_t> classes;
+        std::vector<std::uint16_t> setClass(static_cast<std::size_t>(pinyin::kReadingSetCount),
+                                            kBreaksClass);
+        setClass[pinyin::kPassedOver] = kPassedOverClass;
+        std::vector<std::uint64_t> reach(n);
+        for (int set = pinyin::kPassedOver + 1; set < pinyin::kReadingSetCount; ++set) {
+            std::fill(reach.begin(), reach.end(), 0);
+            for (std::uint16_t s : pinyin::readingSet(set)) {
+                for (std::size_t p = 0; p < n; ++p) {
+                    reach[p] |= syllableReach[s * n + p];
+                }
+            }
+            if (std::all_of(reach.begin(), reach.end(), [](std::uint64_t r) { return r == 0; })) {
+                continue;
+            }
+            auto [it, added] =
+                classes.try_emplace(reach, static_cast<std::uint16_t>(2 + classes.size()));
+            if (added) {
+                reach_.insert(reach_.end(), reach.begin(), reach.end());
+            }
+            setClass[static_cast<std::size_t>(set)] = it->second;
+        }
+        return setClass;
+    }
+
+    std::string letters_;
+    std::vector<std::uint16_t> classOf_;
+    std::vector<std::uint64_t> starts_;
+    std::vector<std::uint64_t> reach_;
+};
+
+}  // namespace
+
+std::optional<std::string> pinyinLetters(std::string_view typed) {
+    std::string letters;
+    for (std::size_t at = 0; at < typed.size();) {
+        if (typed.substr(at).starts_with(kFullWidthSpace)) {
+            at += kFullWidthSpace.size();
+        } else if (typed[at] == ' ') {
+            ++at;
+        } else if (isAsciiLetterOrDigit(typed[at])) {
+            letters += lowerAscii(typed[at++]);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (letters.empty()) {
+        return std::nullopt;
+    }
+    return letters;
+}
+
+// The plain form of the automaton, for any number of letters: which positions
+// a run ending at the last character reaches.
+bool titleSpells(std::string_view title, std::string_view letters) {
+    title = title.substr(0, kWrittenTextLimit);
+    if (letters.empty()) {
+        return false;
+    }
+    std::vector<char> reached(letters.size() + 1, 0);
+    std::vector<char> next(letters.size() + 1, 0);
+    for (std::size_t at = 0; at < title.size();) {
+        int set = takeReadingSet(title, at);
+        if (set == pinyin::kPassedOver) {
+            continue;
+        }
+        reached[0] = 1;
+        std::fill(next.begin(), next.end(), 0);
+        for (std::size_t p = 0; p < letters.size(); ++p) {
+            if (!reached[p]) {
+                continue;
+            }
+            for (std::uint16_t s : pinyin::readingSet(set)) {
+                std::size_t spelled = spelledPrefix(pinyin::syllable(s), letters, p);
+                std::fill_n(next.begin() + static_cast<std::ptrdiff_t>(p + 1), spelled, 1);
+            }
+        }
+        if (next.back()) {
+            return true;
+        }
+        reached.swap(next);
+    }
+    return false;
+}
+
+// Queries longer than the automaton holds are walked on their first letters;
+// the few titles that spell those are checked whole.
+std::vector<int> pinyinLessons(const CatalogTree& catalog, std::string_view typed) {
+    std::vector<int> found;
+    std::optional<std::string> letters = pinyinLetters(typed);
+    if (!letters) {
+        return found;
+    }
+    const SpellingPattern pattern(*letters);
+    const bool whole = letters->size() <= SpellingPattern::kMostLetters;
+    for (int item = 0; item < catalog.itemCount(); ++item) {
+        std::string_view title = catalog.itemText(item).substr(0, kWrittenTextLimit);
+        if (pattern.spelledIn(title) && !catalog.itemHasChildren(item) &&
+            (whole || titleSpells(title, *letters))) {
+            found.push_back(item);
+        }
+    }
+    return found;
+}
+
+SearchOutcome searchLessonsAndPinyin(const CatalogTree& catalog, std::string_view typed) {
+    SearchOutcome outcome = searchLessons(catalog, typed);
+    if (outcome.kind != SearchOutcome::Kind::Results) {
+        return outcome;
+    }
+    std::vector<int> spelled = pinyinLessons(catalog, typed);
+    std::vector<int> textMatches = outcome.items;
+    std::set_difference(spelled.begin(), spelled.end(), textMatches.begin(), textMatches.end(),
+                        std::back_inserter(outcome.items));
+    return outcome;
+}
+
+}  // namespace lantu
