@@ -294,6 +294,37 @@ TEST_F(LessonsOnScreen, EnterSearchesAndAResultPlaysItsLesson) {
     EXPECT_TRUE(waitFor([&] { return documentOf(player).contains(value); }));
 }
 
+// A title typed by its pinyin initials and a full syllable (开店入门常见问题 as
+// kdrmchangjwt): every lesson found spells it, and Enter on one plays it.
+TEST_F(LessonsOnScreen, APinyinQueryFindsLessonsAndEnterOnAResultPlaysIt) {
+    ASSERT_TRUE(site.running());
+    ASSERT_TRUE(activate());
+    drop({QUrl::fromLocalFile(kDemoCatalog)});
+    auto* box = window.view().findChild<QLineEdit*>(QStringLiteral("编辑框_查找内容"));
+    auto* results = window.view().findChild<CatalogTreeView*>(QStringLiteral("树型框2"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(results, nullptr);
+    window.view().tabs()->setCurrentIndex(1);
+    const auto closer =
+        testing::whenShown<QMessageBox>([](QMessageBox& message) { message.accept(); });
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("kdrmchangjwt"));
+    QTest::keyClick(box, Qt::Key_Return);
+    const std::vector<std::int32_t>& found = state.searchResultItems;
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(results->model()->rowCount(), static_cast<int>(found.size()));
+    for (std::int32_t item : found) {
+        EXPECT_TRUE(gbkToUtf8Lossy(catalogTree.itemText(item)).contains("开店入门常见问题"));
+    }
+
+    results->setFocus();
+    results->setCurrentIndex(results->model()->index(0, 0));
+    QTest::keyClick(results, Qt::Key_Return);
+    EXPECT_EQ(catalogTree.currentItem(), found[0]);
+    QString value = QString::number(catalogTree.itemValue(found[0]));
+    EXPECT_TRUE(waitFor([&] { return documentOf(player).contains(value); }));
+}
+
 // Beyond what a data address carries: written in pieces, still a page of the site.
 TEST_F(LessonsOnScreen, PageOfAnySizeBecomesTheDocument) {
     Text filler(3 * 1024 * 1024, 'x');

@@ -57,6 +57,20 @@ TEST_F(SearchHandlers, FindsLessonsInOrderCopiesThemAndReportsTheCount) {
     EXPECT_EQ(f.log, (Log{"events", "events", "message=搜索成功", "events"}));
 }
 
+// The pinyin's results follow the text's in 树型框2, and the count covers both.
+TEST_F(SearchHandlers, APinyinQueryListsTheLessonsItSpellsAfterTheTextsOwn) {
+    f.catalogTree.setContent(content({{gbk("店铺装修"), 1, 2, 0, 1},
+                                      {gbk("dpzx 入门"), 1, 1, 0, 2},
+                                      {gbk("店铺·装修进阶"), 1, 3, 0, 3}}));
+    search("dpzx");
+    EXPECT_EQ(f.state.searchResultItems, (std::vector<std::int32_t>{1, 0, 2}));
+    ASSERT_EQ(f.resultsTree.itemCount(), 3);
+    EXPECT_EQ(f.resultsTree.itemText(1), gbk("店铺装修"));
+    EXPECT_EQ(f.resultsTree.itemImage(2), 3);
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    EXPECT_EQ(f.dialogs.messages[0].text, "搜索完成，共找到3个视频，双击视频标题即可播放！");
+}
+
 TEST_F(SearchHandlers, NothingFoundAndChapterOnlyMatchesGetTheFailureMessage) {
     for (std::string_view typed : {"直通车推广", "abcd", "推广直通"}) {
         SCOPED_TRACE(typed);

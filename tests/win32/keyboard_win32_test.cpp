@@ -7,6 +7,7 @@
 #include "base/text_codec.h"
 #include "tests/catalog/catalog_content.h"
 #include "tests/support/loopback_server.h"
+#include "tests/win32/message_box_watcher.h"
 #include "tests/win32/win32_fixture.h"
 #include "win32/browser_host.h"
 #include "win32/win32_viewer.h"
@@ -69,6 +70,32 @@ TEST_F(Keyboard, EnterOnALessonPlaysItAndTheProbeReachesTheServer) {
     ASSERT_FALSE(server.requests().empty());
     EXPECT_TRUE(server.requests().front().starts_with("GET / HTTP/1.1"));
     EXPECT_TRUE(IsWindowVisible(win32.badge().handle()));
+}
+
+// 开店入门 spelt by its initials: the result lists it, and Enter on it plays it.
+TEST_F(Keyboard, APinyinQueryFindsALessonAndEnterOnTheResultPlaysIt) {
+    test::LoopbackServer server(
+        {{"/", test::Reply(test::response("HTTP/1.1 200 OK", "<p>online</p>"))}}, kProbePort);
+    if (!server.listening()) {
+        GTEST_SKIP() << "127.0.0.1:8765, the built-in probe's address, is taken by another program";
+    }
+    MessageBoxWatcher boxes;
+    controls().setCurrentTab(1);
+    HWND box = window(编辑框_查找内容);
+    SetWindowTextW(box, L"KD rm");
+    SetFocus(box);
+    press(box, VK_RETURN);
+    HWND results = window(树型框2);
+    ASSERT_EQ(TreeView_GetCount(results), 1u);
+    EXPECT_EQ(state.searchResultItems, (std::vector<std::int32_t>{1}));
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].text, L"搜索完成，共找到1个视频，双击视频标题即可播放！");
+
+    TreeView_SelectItem(results, TreeView_GetRoot(results));
+    SetFocus(results);
+    press(results, VK_RETURN);
+    ASSERT_TRUE(pumpUntil([&] { return !state.currentPlayerPage.empty(); }, 60000));
+    EXPECT_NE(state.currentPlayerPage.find("1001"), std::string::npos);
 }
 
 TEST_F(Keyboard, EnterOnAChapterOpensAndClosesIt) {

@@ -53,8 +53,10 @@ void printHelp(std::ostream& out) {
            "  A text that is not valid GBK is given as \"textHex\" (its bytes in hex).\n"
            "  A lesson is an item without children; its value is the lesson identifier.\n"
            "\n"
-           "Search output: {\"count\": N, \"results\": [{\"index\": i, \"value\": v, \"text\": "
-           "\"...\"}]}\n"
+           "Search output: {\"count\": N, \"results\": [{\"index\": i, \"value\": v,\n"
+           "  \"matched\": \"text\" or \"pinyin\", \"text\": \"...\"}]}: the lessons whose titles "
+           "hold\n"
+           "  the text, then those whose titles spell it in pinyin (TEXT of letters and digits)\n"
            "\n"
            "Exit codes: 0 success; 1 error (the message says which); 2 search text empty or\n"
            "too short (the viewer's message on standard error).\n";
