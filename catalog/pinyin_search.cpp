@@ -266,9 +266,10 @@ SearchOutcome searchLessonsAndPinyin(const CatalogTree& catalog, std::string_vie
         return outcome;
     }
     std::vector<int> spelled = pinyinLessons(catalog, typed);
-    std::vector<int> textMatches = outcome.items;
-    std::set_difference(spelled.begin(), spelled.end(), textMatches.begin(), textMatches.end(),
-                        std::back_inserter(outcome.items));
+    std::vector<int> onlySpelled;
+    std::set_difference(spelled.begin(), spelled.end(), outcome.items.begin(), outcome.items.end(),
+                        std::back_inserter(onlySpelled));
+    outcome.items.insert(outcome.items.end(), onlySpelled.begin(), onlySpelled.end());
     return outcome;
 }
 
