@@ -163,22 +163,6 @@ void BM_InitialsAgainstLiteral(benchmark::State& state) {
 }
 BENCHMARK(BM_InitialsAgainstLiteral)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// Peak memory of the pinyin pass beside the catalog's content.
-void BM_PinyinMemory(benchmark::State& state) {
-    CatalogTree tree;
-    tree.setContent(sample());
-    auto heap = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
-    std::size_t before = heap();
-    std::size_t peak = before;
-    for (auto _ : state) {
-        SearchOutcome outcome = searchLessonsAndPinyin(tree, "zhitongche");
-        peak = std::max(peak, heap());
-        benchmark::DoNotOptimize(outcome.items.data());
-    }
-    state.counters["extra_MB"] = static_cast<double>(peak - before) / 1e6;
-}
-BENCHMARK(BM_PinyinMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 }  // namespace
 }  // namespace lantu
 
