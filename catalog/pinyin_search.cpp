@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include "catalog/catalog_record.h"
 #include "catalog/pinyin_readings.h"
@@ -186,6 +190,21 @@ private:
     std::vector<std::uint64_t> reach_;
 };
 
+// A catalog's items shared out among the hardware threads, in order; below
+// this many items a thread costs more than its share of the work saves.
+constexpr int kSmallestSplit = 100'000;
+
+std::vector<std::pair<int, int>> itemRanges(int count) {
+    const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int ranges = count < kSmallestSplit ? 1 : threads;
+    std::vector<std::pair<int, int>> result;
+    for (int k = 0; k < ranges; ++k) {
+        result.emplace_back(static_cast<int>(std::int64_t{count} * k / ranges),
+                            static_cast<int>(std::int64_t{count} * (k + 1) / ranges));
+    }
+    return result;
+}
+
 }  // namespace
 
 std::optional<std::string> pinyinLetters(std::string_view typed) {
@@ -241,23 +260,42 @@ bool titleSpells(std::string_view title, std::string_view letters) {
 }
 
 // Queries longer than the automaton holds are walked on their first letters;
-// the few titles that spell those are checked whole.
+// the few titles that spell those are checked whole. Every title is walked,
+// so the walk is shared out among the cores.
 std::vector<int> pinyinLessons(const CatalogTree& catalog, std::string_view typed) {
-    std::vector<int> found;
     std::optional<std::string> letters = pinyinLetters(typed);
     if (!letters) {
-        return found;
+        return {};
     }
     const SpellingPattern pattern(*letters);
     const bool whole = letters->size() <= SpellingPattern::kMostLetters;
-    for (int item = 0; item < catalog.itemCount(); ++item) {
-        std::string_view title = catalog.itemText(item).substr(0, kWrittenTextLimit);
-        if (pattern.spelledIn(title) && !catalog.itemHasChildren(item) &&
-            (whole || titleSpells(title, *letters))) {
-            found.push_back(item);
+    auto walk = [&](std::pair<int, int> range, std::vector<int>& found) {
+        for (int item = range.first; item < range.second; ++item) {
+            std::string_view title = catalog.itemText(item).substr(0, kWrittenTextLimit);
+            if (pattern.spelledIn(title) && !catalog.itemHasChildren(item) &&
+                (whole || titleSpells(title, *letters))) {
+                found.push_back(item);
+            }
+        }
+    };
+    const std::vector<std::pair<int, int>> ranges = itemRanges(catalog.itemCount());
+    std::vector<std::vector<int>> found(ranges.size());
+    std::vector<std::thread> threads;
+    for (std::size_t k = 1; k < ranges.size(); ++k) {
+        try {
+            threads.emplace_back(walk, ranges[k], std::ref(found[k]));
+        } catch (const std::system_error&) {
+            walk(ranges[k], found[k]);  // no thread to be had: this one walks the range
         }
     }
-    return found;
+    walk(ranges[0], found[0]);
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (std::size_t k = 1; k < found.size(); ++k) {
+        found[0].insert(found[0].end(), found[k].begin(), found[k].end());
+    }
+    return std::move(found[0]);
 }
 
 SearchOutcome searchLessonsAndPinyin(const CatalogTree& catalog, std::string_view typed) {

@@ -130,6 +130,22 @@ TEST(PinyinSearchLong, ChecksQueriesLongerThanTheAutomatonWhole) {
     EXPECT_EQ(pinyinLessons(catalog, wrong), (std::vector<int>{}));
 }
 
+// A catalog large enough to be shared out among threads: the results in order.
+TEST(PinyinSearchLarge, ListsTheLessonsOfEveryThreadsShareInOrder) {
+    Bytes records;
+    std::vector<int> expected;
+    for (int item = 0; item < 300'000; ++item) {
+        const bool spelled = item % 997 == 0;
+        records += testing::record({spelled ? gbk("直通车") : gbk("店铺"), 1});
+        if (spelled) {
+            expected.push_back(item);
+        }
+    }
+    CatalogTree catalog;
+    catalog.setContent(records);
+    EXPECT_EQ(pinyinLessons(catalog, "ztc"), expected);
+}
+
 // The automaton against its plain form, on random titles of a few characters
 // with polyphones, passed-over and breaking characters, and random queries.
 TEST(PinyinSearchRandom, AgreesWithThePlainForm) {
