@@ -4,8 +4,7 @@
 # installed programs' entry, then uninstalls and checks that they are gone.
 # Arguments: CPACK, BUILD_DIR, VERSION, EMULATOR (may be empty).
 set(target_dir "C:\\lantu-installer-test")
-set(uninstall_key
-    "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\lantu ${VERSION}")
+set(uninstall_key "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lantu")
 string(REPLACE "." "\\." version "${VERSION}")
 
 function(run)
