@@ -10,6 +10,8 @@ set(CPACK_PACKAGE_VENDOR lantu)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "澜途视频: a viewer for online training courses")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Lantu")
 set(CPACK_PACKAGE_EXECUTABLES lantu "澜途视频")
+# The Start-menu entry points where the programs are, not at CPack's bin/.
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 # The title and the installed programs' entry name the version
 # (CPACK_PACKAGE_VERSION, the project's, is the entry's DisplayVersion); the
 # Start-menu folder does not, so that a new version's shortcuts replace the

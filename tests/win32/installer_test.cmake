@@ -55,6 +55,18 @@ if(count LESS 2)
     message(FATAL_ERROR "no Start-menu entry beside the uninstaller's:\n${output}")
 endif()
 
+# The viewer's entry opens the installed viewer; read from Wine's prefix,
+# where the test runs under Wine.
+if(DEFINED ENV{WINEPREFIX})
+    file(GLOB_RECURSE entries "$ENV{WINEPREFIX}/drive_c/ProgramData/Microsoft/Windows/Start Menu/*.lnk")
+    list(FILTER entries EXCLUDE REGEX "Uninstall\\.lnk$")
+    file(STRINGS "${entries}" targets REGEX "lantu\\.exe$")
+    list(FIND targets "C:\\lantu-installer-test\\lantu.exe" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "the Start-menu entry ${entries} opens ${targets}")
+    endif()
+endif()
+
 # As the viewer leaves it once it has run.
 set(emulation_key
     "HKCU\\Software\\Microsoft\\Internet Explorer\\Main\\FeatureControl\\FEATURE_BROWSER_EMULATION")
