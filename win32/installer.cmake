@@ -10,8 +10,14 @@ set(CPACK_PACKAGE_VENDOR lantu)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "澜途视频: a viewer for online training courses")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Lantu")
 set(CPACK_PACKAGE_EXECUTABLES lantu "澜途视频")
-set(CPACK_NSIS_PACKAGE_NAME "澜途视频")
-set(CPACK_NSIS_DISPLAY_NAME "澜途视频")
+# The Start-menu entry points where the programs are, not at CPack's bin/.
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+# The title and the installed programs' entry name the version
+# (CPACK_PACKAGE_VERSION, the project's, is the entry's DisplayVersion); the
+# Start-menu folder does not, so that a new version's shortcuts replace the
+# old ones.
+set(CPACK_NSIS_PACKAGE_NAME "澜途视频 ${PROJECT_VERSION}")
+set(CPACK_NSIS_DISPLAY_NAME "澜途视频 ${PROJECT_VERSION}")
 set(CPACK_NSIS_INSTALLED_ICON_NAME lantu.exe)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
@@ -22,7 +28,9 @@ else()
     set(nsis_target "Unicode true")
     set(CPACK_SYSTEM_NAME win32)
 endif()
-set(CPACK_NSIS_DEFINES "${nsis_target}\n!include ${CMAKE_CURRENT_SOURCE_DIR}/file_type.nsh\n!include ${CMAKE_CURRENT_SOURCE_DIR}/document_mode.nsh")
+# The files' own times stay out of the installer, so that the same programs
+# give the same installer; installed files take the time they were installed.
+set(CPACK_NSIS_DEFINES "${nsis_target}\nSetDateSave off\n!define MUI_STARTMENUPAGE_DEFAULTFOLDER 澜途视频\n!include ${CMAKE_CURRENT_SOURCE_DIR}/file_type.nsh\n!include ${CMAKE_CURRENT_SOURCE_DIR}/document_mode.nsh")
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!insertmacro LantuRegisterFileType")
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
     "!insertmacro LantuUnregisterFileType\n!insertmacro LantuForgetDocumentMode")

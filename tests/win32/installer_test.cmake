@@ -1,8 +1,11 @@
 # Makes the installer with CPack, installs silently into a folder of its own
-# (through the emulator where there is one), checks the programs, the
-# Start-menu entry and the .lt file type, then uninstalls and checks that
-# they are gone. Arguments: CPACK, BUILD_DIR, EMULATOR (may be empty).
+# (through the emulator where there is one), checks the programs (they start
+# and tell the version), the Start-menu entry, the .lt file type and the
+# installed programs' entry, then uninstalls and checks that they are gone.
+# Arguments: CPACK, BUILD_DIR, VERSION, EMULATOR (may be empty).
 set(target_dir "C:\\lantu-installer-test")
+set(uninstall_key "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lantu")
+string(REPLACE "." "\\." version "${VERSION}")
 
 function(run)
     execute_process(COMMAND ${EMULATOR} ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output
@@ -32,6 +35,14 @@ run(${installer} /S /D=${target_dir})
 run(cmd /c dir /b ${target_dir})
 expect_output("lantu.exe")
 expect_output("lantu-catalog.exe")
+run(${target_dir}\\lantu.exe --version)
+expect_output("^lantu ${version}\r?\n$")
+run(${target_dir}\\lantu-catalog.exe --version)
+expect_output("^lantu-catalog ${version}\r?\n$")
+run(reg query ${uninstall_key} /v DisplayVersion)
+expect_output("DisplayVersion +REG_SZ +${version}\r?\n")
+run(reg query ${uninstall_key} /v DisplayName)
+expect_output("DisplayName +REG_SZ +[^\n]* ${version}\r?\n")
 run(reg query "HKCR\\.lt")
 expect_output("Lantu.Catalog")
 run(reg query "HKCR\\Lantu.Catalog\\shell\\open\\command")
@@ -42,6 +53,18 @@ string(REGEX MATCHALL "[^\n]*\\.lnk" shortcuts "${output}")
 list(LENGTH shortcuts count)
 if(count LESS 2)
     message(FATAL_ERROR "no Start-menu entry beside the uninstaller's:\n${output}")
+endif()
+
+# The viewer's entry opens the installed viewer; read from Wine's prefix,
+# where the test runs under Wine.
+if(DEFINED ENV{WINEPREFIX})
+    file(GLOB_RECURSE entries "$ENV{WINEPREFIX}/drive_c/ProgramData/Microsoft/Windows/Start Menu/*.lnk")
+    list(FILTER entries EXCLUDE REGEX "Uninstall\\.lnk$")
+    file(STRINGS "${entries}" targets REGEX "lantu\\.exe$")
+    list(FIND targets "C:\\lantu-installer-test\\lantu.exe" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "the Start-menu entry ${entries} opens ${targets}")
+    endif()
 endif()
 
 # As the viewer leaves it once it has run.
@@ -60,6 +83,10 @@ endif()
 run(reg query "HKCR\\Lantu.Catalog")
 if(result EQUAL 0)
     message(FATAL_ERROR "the file type stayed after uninstalling")
+endif()
+run(reg query ${uninstall_key})
+if(result EQUAL 0)
+    message(FATAL_ERROR "the installed programs' entry stayed after uninstalling:\n${output}")
 endif()
 run(cmd /c dir /b ${target_dir})
 if(output MATCHES "lantu.exe")
