@@ -29,13 +29,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     qt::allowBrowserEngineAsRoot();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qt::WindowComposition composition;
     // Qt is given no argument: the command line is the viewer's alone.
     int toolkitArgc = 1;
     std::optional<qt::DisplayOpening> opening(std::in_place);
     QApplication app(toolkitArgc, argv);
     opening.reset();
-    qt::avoidSoftwareOpenGLComposition();
+    composition.chooseOnceTheApplicationExists();
     qt::identifyApplication();
     qt::applyViewerFont();
 
