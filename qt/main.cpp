@@ -8,6 +8,7 @@
 #include "catalog/catalog_tree.h"
 #include "qt/application_identity.h"
 #include "qt/display.h"
+#include "qt/engine_switches.h"
 #include "qt/look.h"
 #include "qt/named_files.h"
 #include "qt/qt_viewer.h"
@@ -29,13 +30,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     qt::allowBrowserEngineAsRoot();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // Qt is given no argument: the command line is the viewer's alone.
-    int toolkitArgc = 1;
+    qt::WindowComposition composition;
+    // Qt is given none of the command line: it is the viewer's alone.
+    qt::ToolkitArguments toolkitArguments(argv[0]);
     std::optional<qt::DisplayOpening> opening(std::in_place);
-    QApplication app(toolkitArgc, argv);
+    QApplication app(toolkitArguments.count(), toolkitArguments.values());
     opening.reset();
-    qt::avoidSoftwareOpenGLComposition();
+    composition.chooseOnceTheApplicationExists();
     qt::identifyApplication();
     qt::applyViewerFont();
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -36,9 +37,25 @@ void QtClock::processPendingEvents() {
     QCoreApplication::processEvents();
 }
 
+namespace {
+
+// Shorter pauses (the start-up's 1 ms ones) would be lengthened by the work.
+constexpr int kPauseLongEnoughToPrepare = 100;
+
+}  // namespace
+
+void QtClock::prepareInNextPause(std::function<void()> work) {
+    preparations_.push_back(std::move(work));
+}
+
 void QtClock::processEventsFor(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    if (milliseconds >= kPauseLongEnoughToPrepare) {
+        for (std::function<void()>& work : std::exchange(preparations_, {})) {
+            QMetaObject::invokeMethod(&loop, std::move(work), Qt::QueuedConnection);
+        }
+    }
     loop.exec();
 }
 

@@ -14,6 +14,10 @@ QtViewer::QtViewer(SharedState& state, CatalogTree& catalogTree, CatalogTree& re
       viewer_{controls_, window_,     browsers_,   dialogs_,    shell_,
               clock_,    pointer_,    screen_,     badge_,      prompt_,
               network_,  windowTree_, catalogTree, resultsTree, state} {
+    // Making the main window's native window is the larger part of showing it
+    // the first time; made while the start page loads, it keeps the window
+    // hidden as before.
+    clock_.prepareInNextPause([this] { (void)view_.winId(); });
     QObject::connect(&downloads_, &Downloads::openAsDropped, &view_,
                      [this](const QString& path) { emit view_.filesDropped({path}); });
 }

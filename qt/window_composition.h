@@ -7,8 +7,26 @@ namespace lantu::qt {
 // draws the web views: with OpenGL, the whole main window would be composed
 // again on the processor each time the ticker moves a pixel, and the web
 // engine would keep a GPU process for nothing. A real GPU keeps the OpenGL
-// composition. Call after the application object exists, before the first
-// browser.
-void avoidSoftwareOpenGLComposition();
+// composition.
+//
+// Made before the application object: where the X server offers no direct
+// rendering at all (Xvfb, Xvnc, a remote X server), OpenGL could only be a
+// software rasteriser, so the choice is made at once and Qt is kept from
+// loading OpenGL (Mesa and its compiler) for the context the web engine would
+// otherwise share. Elsewhere OpenGL itself is asked which renderer it has,
+// once the application object exists.
+class WindowComposition {
+public:
+    WindowComposition();
+    WindowComposition(const WindowComposition&) = delete;
+    WindowComposition& operator=(const WindowComposition&) = delete;
+
+    // Call after the application object exists, before the first browser.
+    void chooseOnceTheApplicationExists();
+
+private:
+    bool chosen_ = false;
+    bool openGLWithheld_ = false;
+};
 
 }  // namespace lantu::qt

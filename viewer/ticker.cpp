@@ -16,9 +16,8 @@ using enum Control;
 
 constexpr std::string_view kNoPage = "*";
 
-bool tickerHovered(Viewer& viewer) {
-    const auto under = viewer.pointer.controlUnderPointer();
-    return under == 标签_滚动广告 || under == 图片框_滚动广告;
+bool isTicker(std::optional<Control> control) {
+    return control == 标签_滚动广告 || control == 图片框_滚动广告;
 }
 
 // Member `index` counted from 0; empty where the list has none.
@@ -35,14 +34,18 @@ void OnAnnouncementsArrived(Viewer& viewer, std::vector<Text> list) {
     }
 }
 
+// Finding the control under the pointer asks the window system; one look
+// serves both steps of a tick, unless the text rested in between while the
+// window went on taking events.
 void AnnouncementTicker::OnTick(Viewer& viewer) {
-    if (!tickerHovered(viewer)) {
-        rise(viewer);
+    std::optional<Control> under = viewer.pointer.controlUnderPointer();
+    if (!isTicker(under) && rise(viewer)) {
+        under = viewer.pointer.controlUnderPointer();
     }
-    arrangeBreadcrumb(viewer);
+    arrangeBreadcrumb(viewer, under);
 }
 
-void AnnouncementTicker::rise(Viewer& viewer) {
+bool AnnouncementTicker::rise(Viewer& viewer) {
     Controls& c = viewer.controls;
     const std::vector<Text>& list = viewer.state.announcementList;
 
@@ -57,7 +60,8 @@ void AnnouncementTicker::rise(Viewer& viewer) {
 
     const double labelCentre = c.top(标签_滚动广告) + c.height(标签_滚动广告) / 2.0;
     const double viewportCentre = c.height(图片框_滚动广告) / 2.0;
-    if (std::abs(labelCentre - viewportCentre) < 1e-7) {
+    const bool rests = std::abs(labelCentre - viewportCentre) < 1e-7;
+    if (rests) {
         c.setTimerPeriod(时钟_滚动公告, 0);
         pumpEvents(viewer.clock, kRest);
         c.setTimerPeriod(时钟_滚动公告, kTickerPeriod);
@@ -72,11 +76,12 @@ void AnnouncementTicker::rise(Viewer& viewer) {
         c.setTextColour(标签_滚动广告, kNewTextColour);
         c.setTop(标签_滚动广告, viewportHeight);
     }
+    return rests;
 }
 
-void AnnouncementTicker::arrangeBreadcrumb(Viewer& viewer) {
+void AnnouncementTicker::arrangeBreadcrumb(Viewer& viewer, std::optional<Control> underPointer) {
     Controls& c = viewer.controls;
-    if (viewer.pointer.controlUnderPointer() == 标签_当前位置) {
+    if (underPointer == 标签_当前位置) {
         c.raise(标签_当前位置);
         c.setVisible(标签_滚动广告, false);
     } else {

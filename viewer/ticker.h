@@ -30,8 +30,9 @@ public:
     int announcementIndex() const { return announcementIndex_; }
 
 private:
-    void rise(Viewer& viewer);
-    static void arrangeBreadcrumb(Viewer& viewer);
+    // Answers whether the text rested in the middle.
+    bool rise(Viewer& viewer);
+    static void arrangeBreadcrumb(Viewer& viewer, std::optional<Control> underPointer);
 
     int announcementIndex_ = 0;      // the pair whose text the label shows
     std::optional<Text> shownText_;  // what the label was last given, as the list holds it

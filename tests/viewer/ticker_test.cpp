@@ -131,6 +131,15 @@ TEST_F(Ticker, TheBreadcrumbUnderThePointerComesOnTopAndHidesTheText) {
     EXPECT_TRUE(f.controls.visible(标签_滚动广告));
 }
 
+// The pointer is read once for both steps of a tick, but the rest lets the
+// user move it: the breadcrumb reached meanwhile is found at once.
+TEST_F(Ticker, ThePointerMovedDuringTheRestCountsForTheBreadcrumb) {
+    f.clock.onEvents = [this] { f.pointer.under = 标签_当前位置; };
+    ASSERT_EQ(ticksToRest(), 30);
+    EXPECT_EQ(f.controls[标签_当前位置].raised, 1);
+    EXPECT_FALSE(f.controls.visible(标签_滚动广告));
+}
+
 class TickerClick : public Ticker {
 protected:
     // Advances to pair `index` by letting texts pass; false when it does not

@@ -1,0 +1,23 @@
+#include "qt/engine_switches.h"
+
+namespace lantu::qt {
+namespace {
+
+// Chromium starts a second zygote, without a sandbox, for helper processes
+// that set up a sandbox of their own; the engine runs its network service
+// inside the viewer, and the page processes come from the sandboxed zygote.
+// The start waits for each zygote to load the whole engine, and the idle one
+// keeps its memory: a helper that needs no zygote after all is started
+// directly when it is first wanted.
+char noUnsandboxedZygote[] = "--no-unsandboxed-zygote";
+
+// What follows this marker is the engine's (QTWEBENGINE_CHROMIUM_FLAGS, when
+// set, replaces it all).
+char engineSwitchesFollow[] = "--webEngineArgs";
+
+}  // namespace
+
+ToolkitArguments::ToolkitArguments(char* programName)
+    : values_{programName, engineSwitchesFollow, noUnsandboxedZygote, nullptr}, count_(3) {}
+
+}  // namespace lantu::qt
