@@ -20,9 +20,11 @@ inline constexpr std::size_t kPromptAdditionCount =
     static_cast<std::size_t>(PromptAddition::按钮_清除记录) + 1;
 
 // How much taller the prompt grows to hold the strip, in design pixels.
-inline constexpr int kPromptAdditionHeight = 46;
+inline constexpr int kPromptAdditionHeight = 40;
 inline constexpr std::string_view kContinueLinePrefix = "继续学习：";
 
+// Geometry is relative to the strip, whose top is the bottom of the prompt's
+// own client area.
 struct PromptAdditionDesign {
     PromptAddition id;
     std::string_view name;
