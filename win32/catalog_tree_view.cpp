@@ -45,6 +45,23 @@ HIMAGELIST catalogImages(DpiScale scale) {
     return list;
 }
 
+// The state images of the learning record's marks: none, seen, watched to the end.
+HIMAGELIST markImages(DpiScale scale) {
+    static std::map<int, HIMAGELIST> lists;  // by DPI
+    HIMAGELIST& list = lists[scale.dpi()];
+    if (list == nullptr) {
+        const int size = scale.toPhysical(kImageSize);
+        list = ImageList_Create(size, size, ILC_COLOR32, 3, 0);
+        const Picture none(pictureResource(LANTU_PICTURE_MARK_PLAYED), scale);
+        ImageList_Add(list, none.bitmap(), nullptr);
+        for (int k = 0; k < 2; ++k) {
+            const Picture picture(pictureResource(LANTU_PICTURE_MARK_PLAYED + k), scale);
+            ImageList_Add(list, picture.bitmap(), nullptr);
+        }
+    }
+    return list;
+}
+
 CatalogTreeView::CatalogTreeView(HWND treeView, CatalogTree& tree, DpiScale scale)
     : hwnd_(treeView), tree_(tree) {
     setScale(scale);
@@ -53,7 +70,28 @@ CatalogTreeView::CatalogTreeView(HWND treeView, CatalogTree& tree, DpiScale scal
 }
 
 void CatalogTreeView::setScale(DpiScale scale) {
+    scale_ = scale;
     TreeView_SetImageList(hwnd_, catalogImages(scale), TVSIL_NORMAL);
+    if (markImagesSet_) {
+        TreeView_SetImageList(hwnd_, markImages(scale), TVSIL_STATE);
+    }
+}
+
+void CatalogTreeView::markChanged(int item) {
+    if (!marks_) {
+        return;
+    }
+    for (std::size_t i = 0; i < handles_.size(); ++i) {
+        if (handles_[i] == nullptr || (item >= 0 && static_cast<int>(i) != item)) {
+            continue;
+        }
+        const auto mark = static_cast<UINT>(marks_(static_cast<int>(i)));
+        if (mark != 0 && !markImagesSet_) {
+            markImagesSet_ = true;
+            TreeView_SetImageList(hwnd_, markImages(scale_), TVSIL_STATE);
+        }
+        TreeView_SetItemState(hwnd_, handles_[i], INDEXTOSTATEIMAGEMASK(mark), TVIS_STATEIMAGEMASK);
+    }
 }
 
 CatalogTreeView::~CatalogTreeView() {
@@ -82,6 +120,9 @@ HTREEITEM CatalogTreeView::insertItem(int item, HTREEITEM parent) {
     t.stateMask = TVIS_BOLD;
     HTREEITEM handle = TreeView_InsertItem(hwnd_, &insert);
     handles_[static_cast<std::size_t>(item)] = handle;
+    if (marks_ && marks_(item) != LessonMark::None) {
+        markChanged(item);
+    }
     return handle;
 }
 
