@@ -1,10 +1,15 @@
 #include "win32/catalog_tree_view.h"
 
+#include <initguid.h>
+#include <oleacc.h>
+#include <wrl/client.h>
+
 #include <map>
 #include <string>
 
 #include "base/text_codec.h"
 #include "base/utf16.h"
+#include "viewer/learning_handlers.h"
 #include "win32/picture.h"
 #include "win32/resource_ids.h"
 #include "win32/window_messages.h"
@@ -44,6 +49,33 @@ HIMAGELIST catalogImages(DpiScale scale) {
     }
     return list;
 }
+
+namespace {
+
+// What assistive technology reads as an item's description: the tree view
+// has none of its own, so it is annotated on the item's accessible object.
+void describeItem(HWND tree, HTREEITEM item, LessonMark mark) {
+    static Microsoft::WRL::ComPtr<IAccPropServices> annotations = [] {
+        Microsoft::WRL::ComPtr<IAccPropServices> services;
+        CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                         reinterpret_cast<void**>(services.GetAddressOf()));
+        return services;
+    }();
+    if (!annotations) {
+        return;
+    }
+    const DWORD child = TreeView_MapHTREEITEMToAccID(tree, item);
+    MSAAPROPID description = PROPID_ACC_DESCRIPTION;
+    if (mark == LessonMark::None) {
+        annotations->ClearHwndProps(tree, static_cast<DWORD>(OBJID_CLIENT), child, &description, 1);
+        return;
+    }
+    std::wstring text = widen(markDescription(mark));
+    annotations->SetHwndPropStr(tree, static_cast<DWORD>(OBJID_CLIENT), child, description,
+                                text.c_str());
+}
+
+}  // namespace
 
 // The state images of the learning record's marks: none, seen, watched to the end.
 HIMAGELIST markImages(DpiScale scale) {
@@ -85,12 +117,17 @@ void CatalogTreeView::markChanged(int item) {
         if (handles_[i] == nullptr || (item >= 0 && static_cast<int>(i) != item)) {
             continue;
         }
-        const auto mark = static_cast<UINT>(marks_(static_cast<int>(i)));
-        if (mark != 0 && !markImagesSet_) {
+        const LessonMark mark = marks_(static_cast<int>(i));
+        if (mark == LessonMark::None && !markImagesSet_) {
+            continue;
+        }
+        if (!markImagesSet_) {
             markImagesSet_ = true;
             TreeView_SetImageList(hwnd_, markImages(scale_), TVSIL_STATE);
         }
-        TreeView_SetItemState(hwnd_, handles_[i], INDEXTOSTATEIMAGEMASK(mark), TVIS_STATEIMAGEMASK);
+        TreeView_SetItemState(hwnd_, handles_[i], INDEXTOSTATEIMAGEMASK(static_cast<UINT>(mark)),
+                              TVIS_STATEIMAGEMASK);
+        describeItem(hwnd_, handles_[i], mark);
     }
 }
 
