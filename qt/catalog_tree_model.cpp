@@ -4,6 +4,8 @@
 
 #include "base/text_codec.h"
 #include "qt/qtext.h"
+#include "viewer/learning_handlers.h"
+#include "viewer/learning_ports.h"
 
 namespace lantu::qt {
 namespace {
@@ -75,6 +77,16 @@ void CatalogTreeModel::selectionMoved(int item) {
     }
 }
 
+void CatalogTreeModel::markChanged(int item) {
+    if (item < 0) {
+        emit layoutChanged();
+        return;
+    }
+    if (QModelIndex index = indexOf(item); index.isValid()) {
+        emit dataChanged(index, index, {kMarkRole, Qt::AccessibleDescriptionRole});
+    }
+}
+
 QModelIndex CatalogTreeModel::index(int row, int column, const QModelIndex& parent) const {
     if (column != 0 || row < 0 || row >= rowCount(parent)) {
         return {};
@@ -108,6 +120,13 @@ QVariant CatalogTreeModel::data(const QModelIndex& index, int role) const {
             return picture(item);
         case Qt::FontRole:
             return tree_.itemIsBold(item) ? QVariant(boldFont_) : QVariant();
+        case kMarkRole:
+            return static_cast<int>(marks_ ? marks_(item) : LessonMark::None);
+        case Qt::AccessibleDescriptionRole:
+            if (marks_) {
+                return qtext(markDescription(marks_(item)));
+            }
+            return {};
         default:
             return {};
     }

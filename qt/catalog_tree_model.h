@@ -4,8 +4,14 @@
 #include <QFont>
 #include <QIcon>
 #include <array>
+#include <functional>
 
 #include "catalog/catalog_tree.h"
+
+// Declared here rather than included: moc cannot read the control names.
+namespace lantu {
+enum class LessonMark;
+}  // namespace lantu
 
 namespace lantu::qt {
 
@@ -27,6 +33,12 @@ public:
     void endAppending();
     void selectionMoved(int item);
 
+    // The learning record's mark of an item, under kMarkRole and as its
+    // accessible description; -1 tells every item's.
+    static constexpr int kMarkRole = Qt::UserRole + 1;
+    void setMarks(std::function<LessonMark(int item)> marks) { marks_ = std::move(marks); }
+    void markChanged(int item);
+
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& index) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -42,6 +54,7 @@ private:
     std::array<QIcon, 6> pictures_;
     QFont boldFont_;
     int selected_;  // the item whose selected image is shown
+    std::function<LessonMark(int item)> marks_;
 };
 
 }  // namespace lantu::qt

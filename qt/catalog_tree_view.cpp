@@ -5,6 +5,8 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 
+#include "qt/lesson_mark_delegate.h"
+
 namespace lantu::qt {
 namespace {
 
@@ -83,6 +85,11 @@ CatalogTreeView::CatalogTreeView(CatalogTree& tree, QWidget* parent, Lines lines
 
 CatalogTreeView::~CatalogTreeView() {
     tree_.setObserver(nullptr);
+}
+
+void CatalogTreeView::setMarks(std::function<LessonMark(int item)> marks) {
+    model_.setMarks(std::move(marks));
+    setItemDelegate(new LessonMarkDelegate(this));
 }
 
 void CatalogTreeView::mouseDoubleClickEvent(QMouseEvent* event) {

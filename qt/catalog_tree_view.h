@@ -19,6 +19,10 @@ public:
                     Lines lines = Lines::WithRootLines);
     ~CatalogTreeView() override;
 
+    // The learning record's marks, drawn beside the items' own pictures.
+    void setMarks(std::function<LessonMark(int item)> marks);
+    void markChanged(int item) { model_.markChanged(item); }
+
 signals:
     // Event 0 of the tree: the selected item changed, whatever changed it.
     void itemSelectionChanged();

@@ -9,12 +9,15 @@
 #include "qt/application_identity.h"
 #include "qt/display.h"
 #include "qt/engine_switches.h"
+#include "qt/learning_view.h"
 #include "qt/look.h"
 #include "qt/named_files.h"
 #include "qt/qt_viewer.h"
 #include "qt/window_composition.h"
 #include "viewer/command_line.h"
 #include "viewer/exit_cleanup.h"
+#include "viewer/learning.h"
+#include "viewer/record_on_disk.h"
 
 int main(int argc, char** argv) {
     using namespace lantu;
@@ -47,6 +50,11 @@ int main(int argc, char** argv) {
     CatalogTree resultsTree;
     qt::QtViewer viewer(state, catalogTree, resultsTree,
                         QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    RecordOnDisk record;
+    qt::QtLearningView learningView(viewer);
+    Learning learning(state, record, learningView);
+    learning.start();
+    learningView.forwardTo(viewer.dispatch());
     viewer.forwardEventsTo(viewer.dispatch());
     viewer.dispatch().start();
     qt::openNamedFilesAsDropped(viewer, line.files);

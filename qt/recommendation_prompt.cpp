@@ -8,6 +8,7 @@
 #include "qt/look.h"
 #include "qt/qtext.h"
 #include "qt/window_frame.h"
+#include "viewer/prompt_addition.h"
 #include "viewer/prompt_design.h"
 
 namespace lantu::qt {
@@ -95,6 +96,50 @@ void QtRecommendationPrompt::destroy() {
         window_->deleteLater();
         window_ = nullptr;
     }
+}
+
+void QtRecommendationPrompt::offerToContinue(std::string_view line) {
+    if (!window_ || !continueOffer_.empty()) {
+        return;
+    }
+    const int stripTop = window_->height();
+    window_->setFixedSize(window_->width(), stripTop + kPromptAdditionHeight);
+    for (const PromptAdditionDesign& d : promptAdditionDesign()) {
+        QWidget* control = nullptr;
+        if (d.kind == ControlKind::Button) {
+            auto* button = new QPushButton(qtext(d.text), window_);
+            QObject::connect(button, &QPushButton::clicked, window_, [this, id = d.id] {
+                if (events_ != nullptr) {
+                    events_->promptAdditionPressed(id);
+                }
+            });
+            control = button;
+        } else {
+            auto* label = new QLabel(qtext(line), window_);
+            label->setTextFormat(Qt::PlainText);
+            control = label;
+        }
+        control->setObjectName(qtext(d.name));
+        control->setGeometry(d.left, stripTop + d.top, d.width, d.height);
+        control->show();
+        continueOffer_.push_back(control);
+    }
+    applyFlatLook();
+}
+
+void QtRecommendationPrompt::withdrawContinueOffer() {
+    if (!window_ || continueOffer_.empty()) {
+        return;
+    }
+    // A button of the strip may be running the click that withdraws it.
+    for (const QPointer<QWidget>& control : continueOffer_) {
+        if (control) {
+            control->hide();
+            control->deleteLater();
+        }
+    }
+    continueOffer_.clear();
+    window_->setFixedSize(window_->width(), window_->height() - kPromptAdditionHeight);
 }
 
 }  // namespace lantu::qt

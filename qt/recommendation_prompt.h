@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <string_view>
+#include <vector>
 
 #include "viewer/ports.h"
 #include "viewer/view_events.h"
@@ -25,10 +27,16 @@ public:
     void hide() override;
     void destroy() override;
 
+    // The strip below the design for the lesson to continue: its line and
+    // its two buttons; the prompt grows to hold it and shrinks back without.
+    void offerToContinue(std::string_view line);
+    void withdrawContinueOffer();
+
 private:
     QWidget* owner_;
     ViewEvents* events_ = nullptr;
     QPointer<QDialog> window_;
+    std::vector<QPointer<QWidget>> continueOffer_;
 };
 
 }  // namespace lantu::qt

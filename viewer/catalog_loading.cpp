@@ -9,6 +9,7 @@
 #include "catalog/catalog_envelope.h"
 #include "crypto/cipher.h"
 #include "texts/builtin_texts.h"
+#include "viewer/learning_handlers.h"
 #include "viewer/panel_state.h"
 #include "viewer/panel_toggles.h"
 #include "viewer/player_page.h"
@@ -34,10 +35,17 @@ Bytes readCatalogFile(std::string_view path) {
 }
 
 // Reading a catalog (a file on a slow share, perhaps) and deciphering it take
-// a wait of their own: the window paints meanwhile.
-Bytes decodeWhileWaiting(Viewer& v, const std::function<Bytes()>& read) {
+// a wait of their own: the window paints meanwhile. The learning record knows
+// a catalog by its content's digest, taken in the same wait.
+Bytes decodeWhileWaiting(Viewer& v, const std::function<Bytes()>& read, std::string& digest) {
     Bytes content;
-    v.clock.waitFor([&content, &read] { content = decodeCatalog(read()); });
+    const bool digested = keepingRecord(v);
+    v.clock.waitFor([&content, &read, &digest, digested] {
+        content = decodeCatalog(read());
+        if (digested) {
+            digest = catalogDigest(content);
+        }
+    });
     return content;
 }
 
@@ -84,8 +92,11 @@ void loadCatalogFile(Viewer& v, std::string_view path) {
     v.controls.setTextColour(Control::编辑框_文件名, 0);
     v.controls.setFont(Control::编辑框_文件名, Font{.face = "宋体", .pointSize = 9, .bold = false});
     v.catalogTree.setContent({});
-    v.catalogTree.setContent(
-        decodeWhileWaiting(v, [path = std::string(path)] { return readCatalogFile(path); }));
+    std::string digest;
+    noteCatalogComing(v, path, false);
+    v.catalogTree.setContent(decodeWhileWaiting(
+        v, [path = std::string(path)] { return readCatalogFile(path); }, digest));
+    noteCatalogOpened(v, std::move(digest));
     v.controls.setCurrentTab(kCatalogTab);
     v.controls.setDisabled(Control::树型框1, false);
     if (v.badge.exists()) {
@@ -102,13 +113,18 @@ void loadCatalogFile(Viewer& v, std::string_view path) {
 
 void OnLoadRecommendedClicked(Viewer& v, const BuiltinText& address) {
     v.prompt.hide();
-    loadFetchedCatalog(v, v.network.httpGet(loadBuiltinText(address)));
+    const Text fetchedFrom = loadBuiltinText(address);
+    noteCatalogComing(v, gbkToUtf8Lossy(fetchedFrom), true);
+    loadFetchedCatalog(v, v.network.httpGet(fetchedFrom));
 }
 
 void loadFetchedCatalog(Viewer& v, Bytes bytes) {
     v.browsers.navigate(Control::超文本浏览框1, "");
     v.catalogTree.setContent({});
-    v.catalogTree.setContent(decodeWhileWaiting(v, [&bytes] { return std::move(bytes); }));
+    std::string digest;
+    v.catalogTree.setContent(decodeWhileWaiting(
+        v, [&bytes] { return std::move(bytes); }, digest));
+    noteCatalogOpened(v, std::move(digest));
     v.controls.setCurrentTab(kCatalogTab);
     writeCatalogReadyPage(v);
     v.prompt.destroy();

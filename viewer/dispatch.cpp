@@ -9,6 +9,7 @@
 #include "viewer/designed_look.h"
 #include "viewer/keyboard_access.h"
 #include "viewer/layout_main_window.h"
+#include "viewer/learning_handlers.h"
 #include "viewer/main_window_events.h"
 #include "viewer/panel_toggles.h"
 #include "viewer/path_box_colour.h"
@@ -136,6 +137,19 @@ void Dispatch::promptButtonPressed(PromptControl button) {
 
 void Dispatch::announcementsArrived(std::vector<Text> list) {
     OnAnnouncementsArrived(viewer_, std::move(list));
+}
+
+void Dispatch::promptAdditionPressed(PromptAddition button) {
+    if (button == PromptAddition::按钮_继续) {
+        OnContinueClicked(viewer_);
+    } else if (button == PromptAddition::按钮_清除记录) {
+        OnClearRecordClicked(viewer_);
+    }
+    handleHeldDrops();
+}
+
+void Dispatch::videoReported(const VideoState& video) {
+    OnVideoReported(viewer_, video);
 }
 
 // Runs from the end of every event a handler may wait in: the wait is over

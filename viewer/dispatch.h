@@ -26,6 +26,8 @@ public:
     void filesDropped(const std::vector<std::string>& paths) override;
     void promptButtonPressed(PromptControl button) override;
     void announcementsArrived(std::vector<Text> list) override;
+    void promptAdditionPressed(PromptAddition button) override;
+    void videoReported(const VideoState& video) override;
 
 private:
     // A drop made during a wait is held, and handled once the handler that

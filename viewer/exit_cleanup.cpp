@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "viewer/learning.h"
+
 namespace lantu {
 namespace {
 
@@ -23,6 +25,10 @@ void freeAll(T& value) {
 }  // namespace
 
 void releaseSharedState(SharedState& state) {
+    if (state.learning != nullptr) {
+        state.learning->lessonLeft();
+        state.learning = nullptr;
+    }
     freeAll(state.searchResultItems);
     freeAll(state.currentPlayerPage);
     state.playerDocument.reset();

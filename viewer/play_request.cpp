@@ -5,6 +5,7 @@
 
 #include "base/text_codec.h"
 #include "texts/builtin_texts.h"
+#include "viewer/learning_handlers.h"
 #include "viewer/player_page.h"
 
 namespace lantu {
@@ -45,6 +46,7 @@ Text lessonPage(std::int32_t value) {
 }  // namespace
 
 void playSelectedItem(Viewer& v) {
+    const int selected = v.catalogTree.currentItem();
     PlayedItem item = readSelectedItem(v.catalogTree);
     if (!v.network.probeConnectivity()) {
         setBadgeVisible(v, false);
@@ -61,6 +63,7 @@ void playSelectedItem(Viewer& v) {
     setBreadcrumb(v, gbk("当前位置：") + item.parentText + "/" + item.text);
     setBadgeVisible(v, false);
     writePlayerPage(v, lessonPage(item.value));
+    noteLessonPlayed(v, selected);
     setBadgeVisible(v, true);
 }
 

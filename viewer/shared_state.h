@@ -10,6 +10,8 @@
 
 namespace lantu {
 
+class Learning;
+
 // State that several parts of the viewer read and write; created empty at
 // start and released when the process ends.
 struct SharedState {
@@ -18,6 +20,8 @@ struct SharedState {
     std::shared_ptr<Document> playerDocument;
     std::vector<Text> announcementList;
     std::vector<HookRecord> hookTable;
+    // The learning record while the viewer keeps one; null when it keeps none.
+    Learning* learning = nullptr;
 };
 
 }  // namespace lantu

@@ -4,6 +4,7 @@
 #include "texts/builtin_texts.h"
 #include "viewer/badge_image.h"
 #include "viewer/badge_placement.h"
+#include "viewer/learning_handlers.h"
 #include "viewer/pump_events.h"
 
 namespace lantu {
@@ -31,6 +32,7 @@ void runStartUpSequence(Viewer& viewer) {
     browsers.navigate(Control::超文本浏览框2, address(builtin::downloadAreaAddress()));
 
     viewer.prompt.load();
+    offerToContinue(viewer);
     viewer.badge.load();
     viewer.badge.draw(badgeImage());
     viewer.window.redraw();

@@ -6,6 +6,8 @@
 #include "base/bytes.h"
 #include "viewer/control.h"
 #include "viewer/keyboard_design.h"
+#include "viewer/learning_ports.h"
+#include "viewer/prompt_addition.h"
 #include "viewer/prompt_design.h"
 
 namespace lantu {
@@ -29,6 +31,10 @@ public:
     virtual void promptButtonPressed(PromptControl button) = 0;
     // The announcement list fetched in the background has come.
     virtual void announcementsArrived(std::vector<Text> list) = 0;
+    // A button of the prompt's strip for the lesson to continue.
+    virtual void promptAdditionPressed(PromptAddition) {}
+    // The lesson page's video, read about every second while its page shows.
+    virtual void videoReported(const VideoState&) {}
 };
 
 }  // namespace lantu

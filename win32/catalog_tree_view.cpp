@@ -1,10 +1,15 @@
 #include "win32/catalog_tree_view.h"
 
+#include <initguid.h>
+#include <oleacc.h>
+#include <wrl/client.h>
+
 #include <map>
 #include <string>
 
 #include "base/text_codec.h"
 #include "base/utf16.h"
+#include "viewer/learning_handlers.h"
 #include "win32/picture.h"
 #include "win32/resource_ids.h"
 #include "win32/window_messages.h"
@@ -45,6 +50,50 @@ HIMAGELIST catalogImages(DpiScale scale) {
     return list;
 }
 
+namespace {
+
+// What assistive technology reads as an item's description: the tree view
+// has none of its own, so it is annotated on the item's accessible object.
+void describeItem(HWND tree, HTREEITEM item, LessonMark mark) {
+    static Microsoft::WRL::ComPtr<IAccPropServices> annotations = [] {
+        Microsoft::WRL::ComPtr<IAccPropServices> services;
+        CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                         reinterpret_cast<void**>(services.GetAddressOf()));
+        return services;
+    }();
+    if (!annotations) {
+        return;
+    }
+    const DWORD child = TreeView_MapHTREEITEMToAccID(tree, item);
+    MSAAPROPID description = PROPID_ACC_DESCRIPTION;
+    if (mark == LessonMark::None) {
+        annotations->ClearHwndProps(tree, static_cast<DWORD>(OBJID_CLIENT), child, &description, 1);
+        return;
+    }
+    std::wstring text = widen(markDescription(mark));
+    annotations->SetHwndPropStr(tree, static_cast<DWORD>(OBJID_CLIENT), child, description,
+                                text.c_str());
+}
+
+}  // namespace
+
+// The state images of the learning record's marks: none, seen, watched to the end.
+HIMAGELIST markImages(DpiScale scale) {
+    static std::map<int, HIMAGELIST> lists;  // by DPI
+    HIMAGELIST& list = lists[scale.dpi()];
+    if (list == nullptr) {
+        const int size = scale.toPhysical(kImageSize);
+        list = ImageList_Create(size, size, ILC_COLOR32, 3, 0);
+        const Picture none(pictureResource(LANTU_PICTURE_MARK_PLAYED), scale);
+        ImageList_Add(list, none.bitmap(), nullptr);
+        for (int k = 0; k < 2; ++k) {
+            const Picture picture(pictureResource(LANTU_PICTURE_MARK_PLAYED + k), scale);
+            ImageList_Add(list, picture.bitmap(), nullptr);
+        }
+    }
+    return list;
+}
+
 CatalogTreeView::CatalogTreeView(HWND treeView, CatalogTree& tree, DpiScale scale)
     : hwnd_(treeView), tree_(tree) {
     setScale(scale);
@@ -53,7 +102,33 @@ CatalogTreeView::CatalogTreeView(HWND treeView, CatalogTree& tree, DpiScale scal
 }
 
 void CatalogTreeView::setScale(DpiScale scale) {
+    scale_ = scale;
     TreeView_SetImageList(hwnd_, catalogImages(scale), TVSIL_NORMAL);
+    if (markImagesSet_) {
+        TreeView_SetImageList(hwnd_, markImages(scale), TVSIL_STATE);
+    }
+}
+
+void CatalogTreeView::markChanged(int item) {
+    if (!marks_) {
+        return;
+    }
+    for (std::size_t i = 0; i < handles_.size(); ++i) {
+        if (handles_[i] == nullptr || (item >= 0 && static_cast<int>(i) != item)) {
+            continue;
+        }
+        const LessonMark mark = marks_(static_cast<int>(i));
+        if (mark == LessonMark::None && !markImagesSet_) {
+            continue;
+        }
+        if (!markImagesSet_) {
+            markImagesSet_ = true;
+            TreeView_SetImageList(hwnd_, markImages(scale_), TVSIL_STATE);
+        }
+        TreeView_SetItemState(hwnd_, handles_[i], INDEXTOSTATEIMAGEMASK(static_cast<UINT>(mark)),
+                              TVIS_STATEIMAGEMASK);
+        describeItem(hwnd_, handles_[i], mark);
+    }
 }
 
 CatalogTreeView::~CatalogTreeView() {
@@ -82,6 +157,9 @@ HTREEITEM CatalogTreeView::insertItem(int item, HTREEITEM parent) {
     t.stateMask = TVIS_BOLD;
     HTREEITEM handle = TreeView_InsertItem(hwnd_, &insert);
     handles_[static_cast<std::size_t>(item)] = handle;
+    if (marks_ && marks_(item) != LessonMark::None) {
+        markChanged(item);
+    }
     return handle;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalog/catalog_tree.h"
+#include "viewer/learning_ports.h"
 #include "win32/dpi_scale.h"
 
 namespace lantu::win32 {
@@ -29,6 +30,12 @@ public:
 
     // Opens the current item when closed, closes it when open.
     void toggleCurrentItem();
+
+    // The learning record's marks, as the items' state images (1: seen,
+    // 2: watched to the end); the state image list comes with the first mark,
+    // so a tree without marks looks as it always did. `item` -1: every item's.
+    void setMarks(std::function<LessonMark(int item)> marks) { marks_ = std::move(marks); }
+    void markChanged(int item);
 
     // The tree view's WM_NOTIFY messages.
     LRESULT notify(const NMHDR& header);
@@ -55,10 +62,14 @@ private:
     CatalogTree& tree_;
     std::vector<HTREEITEM> handles_;  // by item index; null until inserted
     bool followingTree_ = false;
+    std::function<LessonMark(int item)> marks_;
+    DpiScale scale_;
+    bool markImagesSet_ = false;
 };
 
 // The tree's image list, in its index order; made once for each scale,
 // shared by both trees.
 HIMAGELIST catalogImages(DpiScale scale);
+HIMAGELIST markImages(DpiScale scale);
 
 }  // namespace lantu::win32

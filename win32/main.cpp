@@ -7,7 +7,10 @@
 #include "catalog/catalog_tree.h"
 #include "viewer/command_line.h"
 #include "viewer/exit_cleanup.h"
+#include "viewer/learning.h"
+#include "viewer/record_on_disk.h"
 #include "win32/browser_host.h"
+#include "win32/learning_view.h"
 #include "win32/win32_viewer.h"
 #include "win32/window_keys.h"
 
@@ -46,6 +49,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     CatalogTree catalogTree;
     CatalogTree resultsTree;
     win32::Win32Viewer viewer(state, catalogTree, resultsTree);
+    RecordOnDisk record;
+    win32::Win32LearningView learningView(viewer);
+    Learning learning(state, record, learningView);
+    learning.start();
+    learningView.forwardTo(viewer.dispatch());
     viewer.forwardEventsTo(viewer.dispatch());
     viewer.dispatch().start();
     // Catalogs given to the program open once start-up has run, as one drop.

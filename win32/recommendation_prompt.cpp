@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "base/utf16.h"
+#include "viewer/prompt_addition.h"
 #include "viewer/prompt_design.h"
 #include "win32/dpi_scale.h"
 #include "win32/look.h"
@@ -19,6 +20,8 @@ constexpr wchar_t kClassName[] = L"LantuRecommendationPrompt";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 // Control ids are the design rows' indexes from here on.
 constexpr int kFirstControlId = 10;
+// And the rows of the strip for the lesson to continue from here.
+constexpr int kFirstAdditionId = 40;
 
 RECT designPlace(int left, int top, int width, int height) {
     return {left, top, left + width, top + height};
@@ -133,6 +136,60 @@ void Win32RecommendationPrompt::clicked(int id) {
     if (events_ != nullptr && row >= 0 && row < static_cast<int>(kPromptControlCount)) {
         events_->promptButtonPressed(static_cast<PromptControl>(row));
     }
+    const int added = id - kFirstAdditionId;
+    if (events_ != nullptr && added >= 0 && added < static_cast<int>(kPromptAdditionCount)) {
+        events_->promptAdditionPressed(static_cast<PromptAddition>(added));
+    }
+}
+
+void Win32RecommendationPrompt::offerToContinue(std::string_view line) {
+    if (window_ == nullptr || offering_) {
+        return;
+    }
+    offering_ = true;
+    RECT client{};
+    GetClientRect(window_, &client);
+    const int stripTop = scale_.toDesign(client.bottom);
+    RECT outer{};
+    GetWindowRect(window_, &outer);
+    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left,
+                 outer.bottom - outer.top + scale_.toPhysical(kPromptAdditionHeight),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (const PromptAdditionDesign& d : promptAdditionDesign()) {
+        const bool button = d.kind == ControlKind::Button;
+        const RECT r = scale_.toPhysical(designPlace(d.left, stripTop + d.top, d.width, d.height));
+        HWND control = CreateWindowExW(
+            0, button ? WC_BUTTONW : WC_STATICW, widen(button ? d.text : line).c_str(),
+            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS |
+                (button ? WS_TABSTOP | BS_PUSHBUTTON : SS_NOPREFIX | SS_ENDELLIPSIS),
+            r.left, r.top, r.right - r.left, r.bottom - r.top, window_,
+            reinterpret_cast<HMENU>(
+                static_cast<INT_PTR>(kFirstAdditionId + static_cast<int>(d.id))),
+            GetModuleHandleW(nullptr), nullptr);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    }
+    applyFlatLook();
+}
+
+// A button of the strip may be running the click that withdraws it: the
+// controls go once that click has returned.
+void Win32RecommendationPrompt::withdrawContinueOffer() {
+    if (window_ == nullptr || !offering_) {
+        return;
+    }
+    offering_ = false;
+    for (std::size_t k = 0; k < kPromptAdditionCount; ++k) {
+        if (HWND control = GetDlgItem(window_, kFirstAdditionId + static_cast<int>(k))) {
+            ShowWindow(control, SW_HIDE);
+            PostMessageW(control, WM_CLOSE, 0, 0);
+            SetWindowLongPtrW(control, GWLP_ID, 0);
+        }
+    }
+    RECT outer{};
+    GetWindowRect(window_, &outer);
+    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left,
+                 outer.bottom - outer.top - scale_.toPhysical(kPromptAdditionHeight),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CALLBACK Win32RecommendationPrompt::windowProcedure(HWND hwnd, UINT message, WPARAM wParam,
@@ -157,6 +214,10 @@ LRESULT CALLBACK Win32RecommendationPrompt::windowProcedure(HWND hwnd, UINT mess
             }
             return 0;
         case WM_CTLCOLORSTATIC:
+            // The line of the lesson to continue lies on the window itself.
+            if (GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) == kFirstAdditionId) {
+                break;
+            }
             // The labels lie on the white edit box behind them.
             SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
             return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 #include "viewer/ports.h"
 #include "viewer/view_events.h"
 #include "win32/dpi_scale.h"
@@ -25,6 +27,11 @@ public:
     void hide() override;
     void destroy() override;
 
+    // The strip below the design for the lesson to continue: its line and
+    // its two buttons; the prompt grows to hold it and shrinks back without.
+    void offerToContinue(std::string_view line);
+    void withdrawContinueOffer();
+
 private:
     static LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
@@ -37,6 +44,7 @@ private:
     HWND window_ = nullptr;
     DpiScale scale_;
     HFONT font_ = nullptr;  // the viewer's font at scale_
+    bool offering_ = false;
 };
 
 }  // namespace lantu::win32

@@ -5,3 +5,5 @@
 #define LANTU_PICTURE_QQ 102
 #define LANTU_PICTURE_BANNER 103
 #define LANTU_PICTURE_TREE_FIRST 110  // the tree's image list, in its index order
+#define LANTU_PICTURE_MARK_PLAYED 120  // the learning record's marks: seen, watched to the end
+#define LANTU_PICTURE_MARK_FINISHED 121

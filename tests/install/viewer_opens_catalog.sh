@@ -7,7 +7,10 @@ set -euo pipefail
 viewer=$1
 catalog=$2
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+# The viewer keeps its learning record here, never in the user's own.
+XDG_STATE_HOME=$(mktemp -d)
+export XDG_STATE_HOME
+trap 'rm -f "$log"; rm -rf "$XDG_STATE_HOME"' EXIT
 
 export QT_LOGGING_RULES="lantu.opening.info=true"
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
