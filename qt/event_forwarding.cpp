@@ -21,8 +21,8 @@ namespace {
 // control have them too.
 class KeyReporter : public QObject {
 public:
-    KeyReporter(QWidget* control, Control id, ViewEvents& events)
-        : QObject(control), id_(id), events_(events) {
+    KeyReporter(QWidget* control, Control id, ViewEvents& events, QObject& context)
+        : QObject(&context), id_(id), events_(events) {
         control->installEventFilter(this);
     }
 
@@ -42,52 +42,53 @@ private:
     ViewEvents& events_;
 };
 
-void forwardControlEvent(MainWindowView& view, Control id, ControlEvent event, ViewEvents& events) {
+void forwardControlEvent(MainWindowView& view, Control id, ControlEvent event, ViewEvents& events,
+                         QObject& context) {
     QWidget* widget = view.widget(id);
     const auto report = [&events, id, event] { events.controlEvent(id, event); };
     switch (event) {
         case ControlEvent::Clicked:
-            QObject::connect(qobject_cast<QPushButton*>(widget), &QPushButton::clicked, &view,
+            QObject::connect(qobject_cast<QPushButton*>(widget), &QPushButton::clicked, &context,
                              report);
             break;
         case ControlEvent::Released:
-            QObject::connect(qobject_cast<ClickableLabel*>(widget), &ClickableLabel::clicked, &view,
-                             report);
+            QObject::connect(qobject_cast<ClickableLabel*>(widget), &ClickableLabel::clicked,
+                             &context, report);
             break;
         case ControlEvent::DoubleClicked:
             QObject::connect(qobject_cast<CatalogTreeView*>(widget),
-                             &CatalogTreeView::itemDoubleClicked, &view, report);
+                             &CatalogTreeView::itemDoubleClicked, &context, report);
             break;
         case ControlEvent::SelectionMoved:
             QObject::connect(qobject_cast<CatalogTreeView*>(widget),
-                             &CatalogTreeView::itemSelectionChanged, &view, report);
+                             &CatalogTreeView::itemSelectionChanged, &context, report);
             break;
         case ControlEvent::TabChosen:
             QObject::connect(qobject_cast<TabControl*>(widget), &TabControl::pageChosenByUser,
-                             &view, report);
+                             &context, report);
             break;
         case ControlEvent::KeyPressed:
-            new KeyReporter(widget, id, events);
+            new KeyReporter(widget, id, events, context);
             break;
     }
 }
 
 // Each browser tells when a page has come, loaded or not.
-void forwardPageLoads(MainWindowView& view, ViewEvents& events) {
+void forwardPageLoads(MainWindowView& view, ViewEvents& events, QObject& context) {
     for (Control browser : {Control::超文本浏览框1, Control::超文本浏览框2}) {
-        QObject::connect(view.browser(browser), &QWebEngineView::loadFinished, &view,
+        QObject::connect(view.browser(browser), &QWebEngineView::loadFinished, &context,
                          [&events, browser] { events.pageLoaded(browser); });
     }
 }
 
-void forwardWindowEvents(MainWindowView& view, ViewEvents& events) {
-    QObject::connect(&view, &MainWindowView::resized, &view,
+void forwardWindowEvents(MainWindowView& view, ViewEvents& events, QObject& context) {
+    QObject::connect(&view, &MainWindowView::resized, &context,
                      [&events] { events.windowEvent(WindowEvent::Resized); });
-    QObject::connect(&view, &MainWindowView::moved, &view,
+    QObject::connect(&view, &MainWindowView::moved, &context,
                      [&events] { events.windowEvent(WindowEvent::Moved); });
-    QObject::connect(&view, &MainWindowView::closing, &view,
+    QObject::connect(&view, &MainWindowView::closing, &context,
                      [&events] { events.windowEvent(WindowEvent::CloseRequested); });
-    QObject::connect(&view, &MainWindowView::filesDropped, &view,
+    QObject::connect(&view, &MainWindowView::filesDropped, &context,
                      [&events](const QStringList& paths) {
                          std::vector<std::string> utf8;
                          for (const QString& path : paths) {
@@ -99,22 +100,22 @@ void forwardWindowEvents(MainWindowView& view, ViewEvents& events) {
 
 }  // namespace
 
-void forwardEvents(QtViewer& qt, ViewEvents& events) {
+void forwardEvents(QtViewer& qt, ViewEvents& events, QObject& context) {
     MainWindowView& view = qt.view();
     for (const ControlDesign& d : mainWindowDesign()) {
         if (d.kind == ControlKind::Timer) {
-            QObject::connect(view.timer(d.id), &QTimer::timeout, &view,
+            QObject::connect(view.timer(d.id), &QTimer::timeout, &context,
                              [&events, id = d.id] { events.timerFired(id); });
         }
         for (ControlEvent event : kEveryControlEvent) {
             if (d.events.has(event)) {
-                forwardControlEvent(view, d.id, event, events);
+                forwardControlEvent(view, d.id, event, events, context);
             }
         }
     }
-    forwardWindowEvents(view, events);
-    forwardPageLoads(view, events);
-    new WindowKeys(view, view.browser(Control::超文本浏览框1), qt.fullScreen(), events);
+    forwardWindowEvents(view, events, context);
+    forwardPageLoads(view, events, context);
+    new WindowKeys(view, view.browser(Control::超文本浏览框1), qt.fullScreen(), events, context);
     qt.fullScreen().forwardTo(events);
     qt.network().whenAnnouncementsArrive(
         [&events](std::vector<Text> list) { events.announcementsArrived(std::move(list)); });

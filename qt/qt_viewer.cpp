@@ -19,7 +19,8 @@ QtViewer::QtViewer(SharedState& state, CatalogTree& catalogTree, CatalogTree& re
 }
 
 void QtViewer::forwardEventsTo(ViewEvents& events) {
-    forwardEvents(*this, events);
+    forwarding_ = std::make_unique<QObject>();
+    forwardEvents(*this, events, *forwarding_);
 }
 
 }  // namespace lantu::qt

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <memory>
 
 #include "qt/downloads.h"
 #include "qt/full_screen.h"
@@ -33,7 +35,8 @@ public:
     MainWindowView& view() { return view_; }
     Viewer& viewer() { return viewer_; }
     Dispatch& dispatch() { return dispatch_; }
-    // The windows report every event of theirs to `events`.
+    // The windows report every event of theirs to `events`, and no longer to
+    // those given before.
     void forwardEventsTo(ViewEvents& events);
     QtBadgeWindow& badge() { return badge_; }
     QtRecommendationPrompt& prompt() { return prompt_; }
@@ -59,6 +62,9 @@ private:
     FullScreenPlayer fullScreen_{view_.browser(Control::超文本浏览框1)};
     Viewer viewer_;
     Dispatch dispatch_{viewer_};
+    // The context of the reports, gone first: while the members and the
+    // widgets go, nothing reports into a dispatch that is already gone.
+    std::unique_ptr<QObject> forwarding_;
 };
 
 }  // namespace lantu::qt

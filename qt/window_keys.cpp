@@ -16,8 +16,8 @@ namespace lantu::qt {
 // its renderer, are covered without being watched one by one. A wait's input
 // filter, installed later, sees the events first and throws them away.
 WindowKeys::WindowKeys(MainWindowView& view, QWebEngineView* player,
-                       const FullScreenPlayer& fullScreen, ViewEvents& events)
-    : QObject(&view), view_(view), player_(player), fullScreen_(fullScreen), events_(events) {
+                       const FullScreenPlayer& fullScreen, ViewEvents& events, QObject& context)
+    : QObject(&context), view_(view), player_(player), fullScreen_(fullScreen), events_(events) {
     QApplication::instance()->installEventFilter(this);
 }
 

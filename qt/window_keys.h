@@ -19,8 +19,9 @@ class MainWindowView;
 // player, and reports them. A key with Alt held is the system's.
 class WindowKeys : public QObject {
 public:
+    // Lives as a child of `context`.
     WindowKeys(MainWindowView& view, QWebEngineView* player, const FullScreenPlayer& fullScreen,
-               ViewEvents& events);
+               ViewEvents& events, QObject& context);
     ~WindowKeys() override;
 
 protected:
