@@ -7,13 +7,11 @@
 #include "base/command_line.h"
 #include "catalog/catalog_tree.h"
 #include "qt/application_identity.h"
+#include "qt/application_setup.h"
 #include "qt/display.h"
-#include "qt/engine_switches.h"
 #include "qt/learning_view.h"
-#include "qt/look.h"
 #include "qt/named_files.h"
 #include "qt/qt_viewer.h"
-#include "qt/window_composition.h"
 #include "viewer/command_line.h"
 #include "viewer/exit_cleanup.h"
 #include "viewer/learning.h"
@@ -32,16 +30,12 @@ int main(int argc, char** argv) {
             stderr);
         return 1;
     }
-    qt::allowBrowserEngineAsRoot();
-    qt::WindowComposition composition;
-    // Qt is given none of the command line: it is the viewer's alone.
-    qt::ToolkitArguments toolkitArguments(argv[0]);
+    qt::ToolkitSetup toolkit(argv[0]);
     std::optional<qt::DisplayOpening> opening(std::in_place);
-    QApplication app(toolkitArguments.count(), toolkitArguments.values());
+    QApplication app(toolkit.argumentCount(), toolkit.arguments());
     opening.reset();
-    composition.chooseOnceTheApplicationExists();
+    toolkit.applicationCreated();
     qt::identifyApplication();
-    qt::applyViewerFont();
 
     static SharedState state;
     registerExitCleanup(state);
@@ -56,7 +50,7 @@ int main(int argc, char** argv) {
     learning.start();
     learningView.forwardTo(viewer.dispatch());
     viewer.forwardEventsTo(viewer.dispatch());
-    viewer.dispatch().start();
-    qt::openNamedFilesAsDropped(viewer, line.files);
+    viewer.dispatch().start(line.files);
+    qt::logNamedFilesOpened(viewer, line.files);
     return app.exec();
 }

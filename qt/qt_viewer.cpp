@@ -11,9 +11,9 @@ QtViewer::QtViewer(SharedState& state, CatalogTree& catalogTree, CatalogTree& re
     : view_(catalogTree, resultsTree),
       windowTree_([this](Control browser) { return view_.widget(browser); }, state.hookTable),
       downloads_(QWebEngineProfile::defaultProfile(), downloadFolder, &view_),
-      viewer_{controls_, window_,     browsers_,   dialogs_,    shell_,
-              clock_,    pointer_,    screen_,     badge_,      prompt_,
-              network_,  windowTree_, catalogTree, resultsTree, state} {
+      viewer_{controls_,   window_,     browsers_,   dialogs_, shell_,   clock_,
+              pointer_,    screen_,     badge_,      prompt_,  network_, windowTree_,
+              fullScreen_, catalogTree, resultsTree, state} {
     // Making the main window's native window is the larger part of showing it
     // the first time; made while the start page loads, it keeps the window
     // hidden as before.
@@ -23,7 +23,8 @@ QtViewer::QtViewer(SharedState& state, CatalogTree& catalogTree, CatalogTree& re
 }
 
 void QtViewer::forwardEventsTo(ViewEvents& events) {
-    forwardEvents(*this, events);
+    forwarding_ = std::make_unique<QObject>();
+    forwardEvents(*this, events, *forwarding_);
 }
 
 }  // namespace lantu::qt

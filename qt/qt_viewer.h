@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <memory>
 
 #include "qt/downloads.h"
 #include "qt/full_screen.h"
 #include "qt/main_window.h"
 #include "qt/network_adapter.h"
-#include "qt/player_zoom.h"
 #include "qt/qt_badge_window.h"
 #include "qt/qt_browsers.h"
 #include "qt/qt_controls.h"
@@ -34,14 +35,14 @@ public:
     MainWindowView& view() { return view_; }
     Viewer& viewer() { return viewer_; }
     Dispatch& dispatch() { return dispatch_; }
-    // The windows report every event of theirs to `events`.
+    // The windows report every event of theirs to `events`, and no longer to
+    // those given before.
     void forwardEventsTo(ViewEvents& events);
     QtBadgeWindow& badge() { return badge_; }
     QtRecommendationPrompt& prompt() { return prompt_; }
     Downloads& downloads() { return downloads_; }
     NetworkAdapter& network() { return network_; }
     FullScreenPlayer& fullScreen() { return fullScreen_; }
-    PlayerZoom& zoom() { return zoom_; }
 
 private:
     MainWindowView view_;
@@ -59,9 +60,11 @@ private:
     QtWindowTree windowTree_;
     Downloads downloads_;
     FullScreenPlayer fullScreen_{view_.browser(Control::超文本浏览框1)};
-    PlayerZoom zoom_{view_.browser(Control::超文本浏览框1)};
     Viewer viewer_;
     Dispatch dispatch_{viewer_};
+    // The context of the reports, gone first: while the members and the
+    // widgets go, nothing reports into a dispatch that is already gone.
+    std::unique_ptr<QObject> forwarding_;
 };
 
 }  // namespace lantu::qt

@@ -54,28 +54,32 @@ bool displayHasNoDirectRendering() {
     return none;
 }
 
-// Mesa's rasterisers name themselves in the renderer string. No OpenGL at all
-// counts as software too: Qt Quick then has nothing else to draw with.
-bool openGLIsSoftwareRasteriser() {
-    QOffscreenSurface surface;
-    surface.create();
-    QOpenGLContext context;
-    if (!context.create() || !context.makeCurrent(&surface)) {
-        return true;
-    }
-    const QByteArray renderer(
-        reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER)));
-    context.doneCurrent();
-    return renderer.contains("llvmpipe") || renderer.contains("softpipe") ||
-           renderer.contains("Software Rasterizer");
-}
-
 // QT_XCB_GL_INTEGRATION is read when the application object opens the
 // display; it is taken back then so that programs the viewer starts (the web
 // browser of a link) do not inherit it.
 constexpr char kGlIntegration[] = "QT_XCB_GL_INTEGRATION";
 
 }  // namespace
+
+// Mesa's rasterisers name themselves in the renderer string. Without OpenGL
+// Qt Quick has nothing else to draw with either.
+bool namesSoftwareRasteriser(const QByteArray& renderer) {
+    return renderer.isEmpty() || renderer.contains("llvmpipe") || renderer.contains("softpipe") ||
+           renderer.contains("Software Rasterizer");
+}
+
+QByteArray openGLRenderer() {
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface)) {
+        return {};
+    }
+    const QByteArray renderer(
+        reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER)));
+    context.doneCurrent();
+    return renderer;
+}
 
 WindowComposition::WindowComposition() : chosen_(displayHasNoDirectRendering()) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -96,7 +100,7 @@ void WindowComposition::chooseOnceTheApplicationExists() {
     if (chosen_) {
         return;
     }
-    if (openGLIsSoftwareRasteriser()) {
+    if (namesSoftwareRasteriser(openGLRenderer())) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
     chosen_ = true;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "win32/browser_host.h"
+
 namespace lantu::win32 {
 namespace {
 
@@ -67,6 +69,12 @@ void FullScreenPlayer::leave() {
     SetForegroundWindow(GetAncestor(home_, GA_ROOT));
     SetFocus(player_);
     home_ = nullptr;
+}
+
+void FullScreenPlayer::endPageFullScreen() {
+    if (BrowserHost* host = BrowserHost::of(player_)) {
+        host->exitPageFullScreen();
+    }
 }
 
 }  // namespace lantu::win32

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "viewer/ports.h"
+
 namespace lantu::win32 {
 
 // The player browser's window over the whole screen while its page shows an
@@ -10,15 +12,16 @@ namespace lantu::win32 {
 // element over its own area only, the screen is filled this way; where it
 // covers the screen by itself, the player under it changes nothing seen. The
 // main window and its other controls are not touched meanwhile.
-class FullScreenPlayer {
+class FullScreenPlayer : public FullScreen {
 public:
     explicit FullScreenPlayer(HWND player) : player_(player) {}
     FullScreenPlayer(const FullScreenPlayer&) = delete;
     FullScreenPlayer& operator=(const FullScreenPlayer&) = delete;
 
-    bool active() const { return home_ != nullptr; }
-    void enter();
-    void leave();
+    bool active() const override { return home_ != nullptr; }
+    void enter() override;
+    void leave() override;
+    void endPageFullScreen() override;
 
     // The one whose player window `window` is while it covers the screen.
     static FullScreenPlayer* covering(HWND window);

@@ -71,4 +71,10 @@ std::shared_ptr<Document> Win32Browsers::document(Control browser) {
     return std::make_shared<BrowserDocument>(std::move(document));
 }
 
+void Win32Browsers::setZoom(Control browser, int percent) {
+    if (BrowserHost* host = hostOf(view_, browser)) {
+        host->setZoom(percent);
+    }
+}
+
 }  // namespace lantu::win32

@@ -49,9 +49,9 @@ private:
     Win32RecommendationPrompt prompt_{view_.handle()};
     NetworkAdapter network_{clock_, view_.handle()};
     Win32WindowTree windowTree_;
+    FullScreenPlayer fullScreen_{view_.window(Control::超文本浏览框1)};
     Viewer viewer_;
     Dispatch dispatch_{viewer_};
-    FullScreenPlayer fullScreen_{view_.window(Control::超文本浏览框1)};
 };
 
 }  // namespace lantu::win32
