@@ -7,7 +7,6 @@
 #include "catalog/catalog_tree.h"
 #include "viewer/command_line.h"
 #include "viewer/exit_cleanup.h"
-#include "win32/browser_host.h"
 #include "win32/win32_viewer.h"
 #include "win32/window_keys.h"
 
@@ -16,8 +15,7 @@ namespace {
 int runMessageLoop() {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (lantu::win32::translateWindowKeys(message) ||
-            lantu::win32::BrowserHost::translateAccelerator(message)) {
+        if (lantu::win32::takeBeforeDispatch(message)) {
             continue;
         }
         TranslateMessage(&message);

@@ -10,14 +10,28 @@ Win32Viewer::Win32Viewer(SharedState& state, CatalogTree& catalogTree, CatalogTr
       viewer_{controls_, window_,     browsers_,   dialogs_,    shell_,
               clock_,    pointer_,    screen_,     badge_,      prompt_,
               network_,  windowTree_, catalogTree, resultsTree, state} {
-    if (BrowserHost* player = BrowserHost::of(view_.window(Control::超文本浏览框1))) {
+    const HWND playerWindow = view_.window(Control::超文本浏览框1);
+    view_.fullScreen().closeRequested = [this, playerWindow] {
+        view_.fullScreen().leave();
+        if (BrowserHost* player = BrowserHost::of(playerWindow)) {
+            player->exitPageFullScreen();
+        }
+    };
+    if (BrowserHost* player = BrowserHost::of(playerWindow)) {
         player->watchPageFullScreen([this](bool fullScreen) {
             if (fullScreen) {
-                fullScreen_.enter();
+                view_.fullScreen().enter();
             } else {
-                fullScreen_.leave();
+                view_.fullScreen().leave();
             }
         });
+    }
+}
+
+// The page stops telling the viewer before the viewer goes.
+Win32Viewer::~Win32Viewer() {
+    if (BrowserHost* player = BrowserHost::of(view_.window(Control::超文本浏览框1))) {
+        player->watchPageFullScreen({});
     }
 }
 

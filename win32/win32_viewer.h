@@ -4,7 +4,6 @@
 #include "viewer/shared_state.h"
 #include "viewer/viewer.h"
 #include "win32/badge_window.h"
-#include "win32/full_screen_player.h"
 #include "win32/main_window.h"
 #include "win32/network_adapter.h"
 #include "win32/recommendation_prompt.h"
@@ -23,6 +22,7 @@ namespace lantu::win32 {
 class Win32Viewer {
 public:
     Win32Viewer(SharedState& state, CatalogTree& catalogTree, CatalogTree& resultsTree);
+    ~Win32Viewer();
     Win32Viewer(const Win32Viewer&) = delete;
     Win32Viewer& operator=(const Win32Viewer&) = delete;
 
@@ -33,7 +33,7 @@ public:
     void forwardEventsTo(ViewEvents& events);
     Win32BadgeWindow& badge() { return badge_; }
     Win32RecommendationPrompt& prompt() { return prompt_; }
-    FullScreenPlayer& fullScreen() { return fullScreen_; }
+    FullScreenPlayer& fullScreen() { return view_.fullScreen(); }
 
 private:
     MainWindowView view_;
@@ -51,7 +51,6 @@ private:
     Win32WindowTree windowTree_;
     Viewer viewer_;
     Dispatch dispatch_{viewer_};
-    FullScreenPlayer fullScreen_{view_.window(Control::超文本浏览框1)};
 };
 
 }  // namespace lantu::win32

@@ -78,17 +78,17 @@ void zoomPlayer(MainWindowView& view, int direction) {
     }
 }
 
-// Esc or F11 over the player covering the screen: the page is asked to leave
-// full screen and the player goes back at once, whatever the page answers.
+// Esc or F11 over the player covering the screen: the player goes back at
+// once, then the page is told, whatever it answers and however long it takes.
 bool leaveFullScreen(FullScreenPlayer& player, HWND window, const MSG& message) {
     if (message.message != WM_KEYDOWN ||
         (message.wParam != VK_ESCAPE && message.wParam != VK_F11)) {
         return false;
     }
+    player.leave();
     if (BrowserHost* host = BrowserHost::of(window)) {
         host->exitPageFullScreen();
     }
-    player.leave();
     return true;
 }
 
@@ -138,6 +138,10 @@ bool translateWindowKeys(const MSG& message) {
         return true;
     }
     return false;
+}
+
+bool takeBeforeDispatch(MSG& message) {
+    return translateWindowKeys(message) || BrowserHost::translateAccelerator(message);
 }
 
 }  // namespace lantu::win32

@@ -3,12 +3,15 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 #include "base/text_codec.h"
 #include "tests/catalog/catalog_content.h"
 #include "tests/support/loopback_server.h"
 #include "tests/win32/win32_fixture.h"
+#include "viewer/pump_events.h"
 #include "win32/browser_host.h"
+#include "win32/waiting.h"
 #include "win32/win32_viewer.h"
 
 // The keyboard alone, through the message loop as the user's keys come.
@@ -51,6 +54,70 @@ protected:
 
     bool expanded(int item) { return catalogTree.itemIsExpanded(item); }
 };
+
+// Stands in for the object a browser control makes active when a page takes
+// the focus (Wine's control has no page): it takes every key, as a page's
+// form takes Tab and Enter and its text Ctrl+C, and keeps them.
+class StandInPage : public IOleInPlaceActiveObject {
+public:
+    std::vector<WPARAM> keys;
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
+        if (riid == IID_IUnknown || riid == IID_IOleWindow || riid == IID_IOleInPlaceActiveObject) {
+            *object = static_cast<IOleInPlaceActiveObject*>(this);
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE TranslateAccelerator(LPMSG message) override {
+        if (message->message == WM_KEYDOWN) {
+            keys.push_back(message->wParam);
+        }
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE OnFrameWindowActivate(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnDocWindowActivate(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE ResizeBorder(LPCRECT, IOleInPlaceUIWindow*, BOOL) override {
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE EnableModeless(BOOL) override { return S_OK; }
+};
+
+// The control makes its page's object active through the frame its site
+// gave it; keys for the page then reach that object in every loop that
+// takes input: the main loop's, a handler's pumping (the ticker rests in
+// one for over a second of every cycle). During a wait, input is dropped.
+TEST_F(Keyboard, KeysForAPageReachItWhileHandlersPumpButNotDuringAWait) {
+    HWND browser = window(超文本浏览框1);
+    BrowserHost* host = BrowserHost::of(browser);
+    ASSERT_TRUE(host != nullptr && host->control());
+    Microsoft::WRL::ComPtr<IOleClientSite> site;
+    ASSERT_EQ(host->control()->GetClientSite(&site), S_OK);
+    Microsoft::WRL::ComPtr<IOleInPlaceFrame> frame;
+    ASSERT_TRUE(SUCCEEDED(site.As(&frame)));
+    StandInPage page;
+    frame->SetActiveObject(&page, nullptr);
+
+    for (WPARAM key : {WPARAM{VK_TAB}, WPARAM{VK_RETURN}, WPARAM{'C'}}) {
+        PostMessageW(browser, WM_KEYDOWN, key, 1);
+    }
+    pumpEvents(win32.viewer().clock, 1);
+    EXPECT_EQ(page.keys, (std::vector<WPARAM>{VK_TAB, VK_RETURN, 'C'}));
+
+    page.keys.clear();
+    runWhilePainting([browser] {
+        PostMessageW(browser, WM_KEYDOWN, VK_TAB, 1);
+        SendMessageW(browser, WM_NULL, 0, 0);  // taken before the key,
+        SendMessageW(browser, WM_NULL, 0, 0);  // and this after it
+    });
+    EXPECT_EQ(page.keys, std::vector<WPARAM>{});
+    frame->SetActiveObject(nullptr, nullptr);
+}
 
 TEST_F(Keyboard, EnterOnALessonPlaysItAndTheProbeReachesTheServer) {
     test::LoopbackServer server(
