@@ -62,9 +62,4 @@ HOOKPROC ThreadHook::procedureFor(int type) {
     }
 }
 
-bool ThreadHook::installed(int type) {
-    const auto it = chains.find(type);
-    return it != chains.end() && it->second.hook != nullptr;
-}
-
 }  // namespace lantu::win32

@@ -20,9 +20,6 @@ public:
     ThreadHook(const ThreadHook&) = delete;
     ThreadHook& operator=(const ThreadHook&) = delete;
 
-    // Whether this thread has a hook of `type` installed (one at most).
-    static bool installed(int type);
-
 private:
     template <int Type>
     static LRESULT CALLBACK procedure(int code, WPARAM wParam, LPARAM lParam);

@@ -233,6 +233,22 @@ TEST_F(BrowsersTest, RightClicksNeverReachTheBrowsersWindowsAndLeftClicksDo) {
     DestroyWindow(probe);
 }
 
+// The hooks that watch a thread's new windows are the thread's, one of each
+// kind: a viewer going takes its listening away, not the other's.
+TEST(WindowTreeHooks, AViewerGoingLeavesAnotherOnTheThreadCoveringItsBrowser) {
+    SharedState firstState, secondState;
+    CatalogTree firstTrees[2], secondTrees[2];
+    Win32Viewer first{firstState, firstTrees[0], firstTrees[1]};
+    suppressContextMenu(first.viewer(), 超文本浏览框1);
+    {
+        Win32Viewer second{secondState, secondTrees[0], secondTrees[1]};
+        suppressContextMenu(second.viewer(), 超文本浏览框1);
+    }
+    HWND probe = ProbeWindow::createBelow(first.view().window(超文本浏览框1));
+    EXPECT_TRUE(covered(firstState, probe));
+    DestroyWindow(probe);
+}
+
 // Counts the ticks as they come, for a worker thread to wait on.
 class CountedTicks : public RecordedEvents {
 public:
