@@ -5,6 +5,7 @@
 #include "win32/browser_site.h"
 #include "win32/document_mode.h"
 #include "win32/window_class.h"
+#include "win32/window_messages.h"
 
 namespace lantu::win32 {
 namespace {
@@ -49,6 +50,11 @@ LRESULT CALLBACK BrowserHost::windowProcedure(HWND hwnd, UINT message, WPARAM wP
             if (BrowserHost* host = of(hwnd); host != nullptr && host->fullScreenWatch_ &&
                                               wParam == PageFullScreenWatch::kTimer) {
                 host->fullScreenWatch_->tick();
+            }
+            return 0;
+        case kPageFullScreenChanged:
+            if (BrowserHost* host = of(hwnd); host != nullptr && host->fullScreenWatch_) {
+                host->fullScreenWatch_->changeHeard();
             }
             return 0;
         case WM_DESTROY:

@@ -3,6 +3,7 @@
 #include <mshtml.h>
 
 #include "win32/waiting.h"
+#include "win32/window_messages.h"
 
 namespace lantu::win32 {
 namespace {
@@ -143,6 +144,12 @@ void PageFullScreenWatch::stopListening() {
     }
     document_.Reset();
     listening_ = asking_ = false;
+}
+
+void PageFullScreenWatch::changeHeard() {
+    if (listening_) {
+        check();
+    }
 }
 
 void PageFullScreenWatch::tick() {

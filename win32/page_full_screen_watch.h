@@ -36,7 +36,8 @@ public:
     // Whether the document is asked rather than listened to.
     bool asking() const { return asking_; }
 
-    // The timer's tick, for the window that owns the timer.
+    // For the browser's window: its kPageFullScreenChanged, and its timer's tick.
+    void changeHeard();
     static constexpr UINT_PTR kTimer = 0x4657;
     void tick();
     // Whether a page in `browser` may be asked now.

@@ -105,20 +105,27 @@ TEST_F(FullScreen, ThePagesChangeEventTakesThePlayerThereAndBack) {
     EXPECT_FALSE(watch().asking());
 
     page->showFullScreen(true);
+    settle();
     EXPECT_TRUE(coversTheScreen());
     page->showFullScreen(false);
+    settle();
     EXPECT_TRUE(atHome());
 
     page->showFullScreen(true);
+    settle();
     ASSERT_TRUE(coversTheScreen());
+    bool homeWhenTold = false;
+    page->toldToLeave = [&] { homeWhenTold = atHome(); };
     press(player(), VK_ESCAPE);
     EXPECT_TRUE(atHome());
     EXPECT_EQ(page->exitsAsked(), 1);
+    EXPECT_TRUE(homeWhenTold);
 
     // A document written again is listened to once; a navigation lets it go.
     watch().follow(page.Get(), true);
     EXPECT_EQ(page->listeners(), 1);
     page->showFullScreen(true);
+    settle();
     ASSERT_TRUE(coversTheScreen());
     win32.viewer().browsers.navigate(超文本浏览框1, "");
     EXPECT_TRUE(atHome());
@@ -199,6 +206,7 @@ TEST(FullScreenPlayerLife, AViewerEndingInFullScreenTakesThePlayerHomeFirst) {
         player = win32.view().window(超文本浏览框1);
         BrowserHost::of(player)->pageFullScreenWatch()->follow(page.Get(), true);
         page->showFullScreen(true);
+        settle();
         ASSERT_NE(FullScreenPlayer::covering(player), nullptr);
     }
     EXPECT_FALSE(IsWindow(player));

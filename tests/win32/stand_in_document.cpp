@@ -117,6 +117,9 @@ HRESULT STDMETHODCALLTYPE StandInDocument::Invoke(DISPID id, REFIID, LCID, WORD 
     }
     if (id == kExit && (how & DISPATCH_METHOD) != 0) {
         ++exitsAsked_;
+        if (toldToLeave) {
+            toldToLeave();
+        }
         showFullScreen(false);
         return S_OK;
     }

@@ -5,6 +5,7 @@
 #include <mshtml.h>
 #include <wrl/client.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     // How often it was asked for its full-screen element, and told to leave.
     int asked() const { return asked_; }
     int exitsAsked() const { return exitsAsked_; }
+    // Called when it is told to leave full screen, before it does.
+    std::function<void()> toldToLeave;
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
     ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
