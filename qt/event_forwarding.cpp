@@ -2,37 +2,23 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QShortcut>
+#include <QWebEngineView>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "qt/catalog_tree_view.h"
 #include "qt/clickable_label.h"
+#include "qt/key_codes.h"
 #include "qt/tab_control.h"
+#include "qt/window_keys.h"
+#include "viewer/keyboard_design.h"
 
 namespace lantu::qt {
 namespace {
 
-// The handlers speak Windows virtual-key codes; these keys have the same code
-// in Qt, the others are not told.
-int windowsKeyCode(const QKeyEvent& key) {
-    constexpr int kEnter = 13, kEscape = 27;
-    switch (key.key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return kEnter;
-        case Qt::Key_Escape:
-            return kEscape;
-        default:
-            break;
-    }
-    const bool sameCode = key.key() == Qt::Key_Space ||
-                          (key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9) ||
-                          (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z);
-    return sameCode ? key.key() : 0;
-}
-
-// Tells the keys pressed in one control and lets the control have them too.
+// Tells the keys of the key table pressed in one control, and lets the
+// control have them too.
 class KeyReporter : public QObject {
 public:
     KeyReporter(QWidget* control, Control id, ViewEvents& events)
@@ -43,8 +29,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
-            if (const int code = windowsKeyCode(*static_cast<QKeyEvent*>(event)); code != 0) {
-                events_.controlEvent(id_, ControlEvent::KeyPressed, code);
+            const std::optional<int> code = windowsKeyCode(*static_cast<QKeyEvent*>(event));
+            if (code && reportsKey(id_, *code)) {
+                events_.controlEvent(id_, ControlEvent::KeyPressed, *code);
             }
         }
         return QObject::eventFilter(watched, event);
@@ -85,25 +72,11 @@ void forwardControlEvent(MainWindowView& view, Control id, ControlEvent event, V
     }
 }
 
-// The Qt key of a Windows virtual-key code of the shortcut table: letters and
-// digits share their codes, F1 to F24 follow on from 0x70.
-Qt::Key qtKey(int keyCode) {
-    constexpr int kF1 = 0x70, kF24 = 0x87;
-    if (keyCode >= kF1 && keyCode <= kF24) {
-        return static_cast<Qt::Key>(Qt::Key_F1 + (keyCode - kF1));
-    }
-    return static_cast<Qt::Key>(keyCode);
-}
-
-void forwardShortcuts(MainWindowView& view, ViewEvents& events) {
-    for (const ShortcutKey& key : kShortcutKeys) {
-        const QKeySequence chord(key.control
-                                     ? QKeyCombination(Qt::ControlModifier, qtKey(key.keyCode))
-                                     : QKeyCombination(qtKey(key.keyCode)));
-        auto* shortcut = new QShortcut(chord, &view);
-        shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, &view,
-                         [&events, id = key.shortcut] { events.shortcutPressed(id); });
+// Each browser tells when a page has come, loaded or not.
+void forwardPageLoads(MainWindowView& view, ViewEvents& events) {
+    for (Control browser : {Control::超文本浏览框1, Control::超文本浏览框2}) {
+        QObject::connect(view.browser(browser), &QWebEngineView::loadFinished, &view,
+                         [&events, browser] { events.pageLoaded(browser); });
     }
 }
 
@@ -140,7 +113,9 @@ void forwardEvents(QtViewer& qt, ViewEvents& events) {
         }
     }
     forwardWindowEvents(view, events);
-    forwardShortcuts(view, events);
+    forwardPageLoads(view, events);
+    new WindowKeys(view, view.browser(Control::超文本浏览框1), qt.fullScreen(), events);
+    qt.fullScreen().forwardTo(events);
     qt.network().whenAnnouncementsArrive(
         [&events](std::vector<Text> list) { events.announcementsArrived(std::move(list)); });
     qt.prompt().forwardTo(events);

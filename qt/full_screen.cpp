@@ -5,7 +5,6 @@
 
 #include <QCloseEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineSettings>
@@ -26,7 +25,8 @@ QWidget* widgetAbove(QWidget* widget) {
     return nullptr;
 }
 
-// Closing the full-screen window (Alt+F4) ends full screen as Esc does.
+// Closing the full-screen window (Alt+F4) is told, not done: the window goes
+// when the player is home.
 class FullScreenWindow : public QWidget {
 public:
     FullScreenWindow(QWidget* owner, std::function<void()> onClose)
@@ -56,36 +56,46 @@ FullScreenPlayer::FullScreenPlayer(QWebEngineView* player) : player_(player) {
             &FullScreenPlayer::request);
 }
 
+void FullScreenPlayer::forwardTo(ViewEvents& events) {
+    events_ = &events;
+}
+
+void FullScreenPlayer::report(FullScreenEvent event) {
+    if (events_ != nullptr) {
+        events_->fullScreenEvent(event);
+    }
+}
+
 FullScreenPlayer::~FullScreenPlayer() {
     if (window_ != nullptr) {
         leave();
     }
 }
 
+// The engine's own state follows the page's request; where the player
+// stands is the dispatch's answer to it.
 void FullScreenPlayer::request(QWebEngineFullScreenRequest request) {
+    if (events_ == nullptr) {
+        request.reject();
+        return;
+    }
     request.accept();
-    if (request.toggleOn() == (window_ != nullptr)) {
-        return;  // already so
-    }
-    if (request.toggleOn()) {
-        enter();
-    } else {
-        leave();
-    }
+    report(request.toggleOn() ? FullScreenEvent::PageAskedToEnter
+                              : FullScreenEvent::PageAskedToLeave);
 }
 
 void FullScreenPlayer::enter() {
+    if (window_ != nullptr) {
+        return;
+    }
     home_ = player_->parentWidget();
     homeGeometry_ = player_->geometry();
     above_ = widgetAbove(player_);
     wasVisible_ = player_->isVisibleTo(home_);
 
-    window_ = new FullScreenWindow(player_->window(), [this] { askToLeave(); });
+    window_ =
+        new FullScreenWindow(player_->window(), [this] { report(FullScreenEvent::WindowClosed); });
     window_->layout()->addWidget(player_);
-    for (const QKeySequence key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_F11)}) {
-        connect(new QShortcut(key, window_), &QShortcut::activated, this,
-                &FullScreenPlayer::askToLeave);
-    }
     // Without a window manager to honour the request, the geometry does it.
     window_->setGeometry(player_->screen()->geometry());
     window_->showFullScreen();
@@ -94,12 +104,15 @@ void FullScreenPlayer::enter() {
     player_->setFocus();
 }
 
-// The page is told first; its answer, a request to leave, brings the player home.
-void FullScreenPlayer::askToLeave() {
+// The engine hands this to the page and comes back at once, hung renderer or not.
+void FullScreenPlayer::endPageFullScreen() {
     player_->triggerPageAction(QWebEnginePage::ExitFullScreen);
 }
 
 void FullScreenPlayer::leave() {
+    if (window_ == nullptr) {
+        return;
+    }
     QWidget* window = std::exchange(window_, nullptr);
     if (home_) {
         player_->setParent(home_);

@@ -7,11 +7,10 @@
 #include "base/command_line.h"
 #include "catalog/catalog_tree.h"
 #include "qt/application_identity.h"
+#include "qt/application_setup.h"
 #include "qt/display.h"
-#include "qt/look.h"
 #include "qt/named_files.h"
 #include "qt/qt_viewer.h"
-#include "qt/window_composition.h"
 #include "viewer/command_line.h"
 #include "viewer/exit_cleanup.h"
 
@@ -28,16 +27,14 @@ int main(int argc, char** argv) {
             stderr);
         return 1;
     }
-    qt::allowBrowserEngineAsRoot();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qt::prepareToolkit();
     // Qt is given no argument: the command line is the viewer's alone.
     int toolkitArgc = 1;
     std::optional<qt::DisplayOpening> opening(std::in_place);
     QApplication app(toolkitArgc, argv);
     opening.reset();
-    qt::avoidSoftwareOpenGLComposition();
+    qt::prepareApplication();
     qt::identifyApplication();
-    qt::applyViewerFont();
 
     static SharedState state;
     registerExitCleanup(state);
@@ -47,7 +44,7 @@ int main(int argc, char** argv) {
     qt::QtViewer viewer(state, catalogTree, resultsTree,
                         QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
     viewer.forwardEventsTo(viewer.dispatch());
-    viewer.dispatch().start();
-    qt::openNamedFilesAsDropped(viewer, line.files);
+    viewer.dispatch().start(line.files);
+    qt::logNamedFilesOpened(viewer, line.files);
     return app.exec();
 }

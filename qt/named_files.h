@@ -7,10 +7,8 @@
 
 namespace lantu::qt {
 
-// Once the event loop runs, hands the files named on the command line to the
-// window as one drop: a catalog file loads, anything else gets the refusal a
-// drop gets. With logging rule "lantu.opening.info=true" it tells what the
-// catalog tree holds afterwards.
-void openNamedFilesAsDropped(QtViewer& qt, const std::vector<std::string>& files);
+// With logging rule "lantu.opening.info=true", tells which files the command
+// line named and what the catalog tree holds once start-up has opened them.
+void logNamedFilesOpened(QtViewer& qt, const std::vector<std::string>& files);
 
 }  // namespace lantu::qt

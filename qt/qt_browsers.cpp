@@ -64,4 +64,8 @@ std::shared_ptr<Document> QtBrowsers::document(Control browser) {
     return std::make_shared<BrowserDocument>(writerOf(browser));
 }
 
+void QtBrowsers::setZoom(Control browser, int percent) {
+    view_.browser(browser)->setZoomFactor(percent / 100.0);
+}
+
 }  // namespace lantu::qt

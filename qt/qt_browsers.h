@@ -16,6 +16,7 @@ public:
     void navigate(Control browser, std::string_view address) override;
     void refresh(Control browser) override;
     std::shared_ptr<Document> document(Control browser) override;
+    void setZoom(Control browser, int percent) override;
 
 private:
     PageWriter& writerOf(Control browser);

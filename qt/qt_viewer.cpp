@@ -11,9 +11,9 @@ QtViewer::QtViewer(SharedState& state, CatalogTree& catalogTree, CatalogTree& re
     : view_(catalogTree, resultsTree),
       windowTree_([this](Control browser) { return view_.widget(browser); }, state.hookTable),
       downloads_(QWebEngineProfile::defaultProfile(), downloadFolder, &view_),
-      viewer_{controls_, window_,     browsers_,   dialogs_,    shell_,
-              clock_,    pointer_,    screen_,     badge_,      prompt_,
-              network_,  windowTree_, catalogTree, resultsTree, state} {
+      viewer_{controls_,   window_,     browsers_,   dialogs_, shell_,   clock_,
+              pointer_,    screen_,     badge_,      prompt_,  network_, windowTree_,
+              fullScreen_, catalogTree, resultsTree, state} {
     QObject::connect(&downloads_, &Downloads::openAsDropped, &view_,
                      [this](const QString& path) { emit view_.filesDropped({path}); });
 }

@@ -6,7 +6,6 @@
 #include "qt/full_screen.h"
 #include "qt/main_window.h"
 #include "qt/network_adapter.h"
-#include "qt/player_zoom.h"
 #include "qt/qt_badge_window.h"
 #include "qt/qt_browsers.h"
 #include "qt/qt_controls.h"
@@ -41,7 +40,6 @@ public:
     Downloads& downloads() { return downloads_; }
     NetworkAdapter& network() { return network_; }
     FullScreenPlayer& fullScreen() { return fullScreen_; }
-    PlayerZoom& zoom() { return zoom_; }
 
 private:
     MainWindowView view_;
@@ -59,7 +57,6 @@ private:
     QtWindowTree windowTree_;
     Downloads downloads_;
     FullScreenPlayer fullScreen_{view_.browser(Control::超文本浏览框1)};
-    PlayerZoom zoom_{view_.browser(Control::超文本浏览框1)};
     Viewer viewer_;
     Dispatch dispatch_{viewer_};
 };

@@ -9,28 +9,28 @@
 
 namespace lantu::qt {
 
-namespace {
+// Mesa's rasterisers name themselves in the renderer string. Without OpenGL
+// Qt Quick has nothing else to draw with either.
+bool namesSoftwareRasteriser(const QByteArray& renderer) {
+    return renderer.isEmpty() || renderer.contains("llvmpipe") || renderer.contains("softpipe") ||
+           renderer.contains("Software Rasterizer");
+}
 
-// Mesa's rasterisers name themselves in the renderer string. No OpenGL at all
-// counts as software too: Qt Quick then has nothing else to draw with.
-bool openGLIsSoftwareRasteriser() {
+QByteArray openGLRenderer() {
     QOffscreenSurface surface;
     surface.create();
     QOpenGLContext context;
     if (!context.create() || !context.makeCurrent(&surface)) {
-        return true;
+        return {};
     }
     const QByteArray renderer(
         reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER)));
     context.doneCurrent();
-    return renderer.contains("llvmpipe") || renderer.contains("softpipe") ||
-           renderer.contains("Software Rasterizer");
+    return renderer;
 }
 
-}  // namespace
-
 void avoidSoftwareOpenGLComposition() {
-    if (openGLIsSoftwareRasteriser()) {
+    if (namesSoftwareRasteriser(openGLRenderer())) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
 }

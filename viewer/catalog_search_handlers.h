@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "viewer/keyboard_design.h"
 #include "viewer/viewer.h"
 
 // The search page of 选择夹1: the search box, its button and the results tree
@@ -14,7 +15,6 @@ void searchCatalog(Viewer& v, std::string_view textUtf8);
 void OnSearchClicked(Viewer& v);
 
 // A key pressed in the search box, by its key code; Enter searches.
-inline constexpr int kEnterKeyCode = 13;
 void OnSearchKeyPressed(Viewer& v, int keyCode);
 
 // A result without its element (nothing selected) selects and plays nothing.

@@ -6,11 +6,14 @@
 
 namespace lantu {
 
-void openContactAddress(Viewer& viewer, const BuiltinText& address) {
-    const std::string utf8 = gbkToUtf8Lossy(loadBuiltinText(address));
+void openWebAddress(Viewer& viewer, std::string_view utf8) {
     if (isWebAddress(utf8)) {
         viewer.shell.open(utf8);
     }
+}
+
+void openContactAddress(Viewer& viewer, const BuiltinText& address) {
+    openWebAddress(viewer, gbkToUtf8Lossy(loadBuiltinText(address)));
 }
 
 void OnWangwangPictureReleased(Viewer& viewer) {

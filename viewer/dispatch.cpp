@@ -5,8 +5,10 @@
 #include "viewer/badge_placement.h"
 #include "viewer/catalog_loading.h"
 #include "viewer/catalog_search_handlers.h"
+#include "viewer/command_line.h"
 #include "viewer/contact_links.h"
 #include "viewer/designed_look.h"
+#include "viewer/full_screen.h"
 #include "viewer/keyboard_access.h"
 #include "viewer/layout_main_window.h"
 #include "viewer/main_window_events.h"
@@ -22,9 +24,12 @@ Dispatch::Dispatch(Viewer& viewer) : viewer_(viewer) {
     applyDesignedLook(viewer_);
 }
 
-void Dispatch::start() {
+void Dispatch::start(const std::vector<std::string>& namedFiles) {
     OnMainWindowCreated(viewer_);
     handleHeldDrops();
+    if (!namedFiles.empty()) {
+        filesDropped(fullPaths(namedFiles));
+    }
 }
 
 void Dispatch::windowEvent(WindowEvent event) {
@@ -42,7 +47,8 @@ void Dispatch::windowEvent(WindowEvent event) {
 }
 
 void Dispatch::controlEvent(Control control, ControlEvent event, int keyCode) {
-    if (!design(control).events.has(event)) {
+    if (!design(control).events.has(event) ||
+        (event == ControlEvent::KeyPressed && !reportsKey(control, keyCode))) {
         return;
     }
     switch (control) {
@@ -109,8 +115,40 @@ void Dispatch::shortcutPressed(Shortcut shortcut) {
         case Shortcut::FindInCatalog:
             focusSearchBox(viewer_);
             break;
+        case Shortcut::ZoomIn:
+            zoom_.zoomIn(viewer_);
+            break;
+        case Shortcut::ZoomOut:
+            zoom_.zoomOut(viewer_);
+            break;
+        case Shortcut::ActualSize:
+            zoom_.actualSize(viewer_);
+            break;
+        case Shortcut::LeaveFullScreen:
+            leaveFullScreen(viewer_);
+            break;
     }
     handleHeldDrops();
+}
+
+void Dispatch::fullScreenEvent(FullScreenEvent event) {
+    switch (event) {
+        case FullScreenEvent::PageAskedToEnter:
+            OnPageFullScreenRequested(viewer_, true);
+            break;
+        case FullScreenEvent::PageAskedToLeave:
+            OnPageFullScreenRequested(viewer_, false);
+            break;
+        case FullScreenEvent::WindowClosed:
+            leaveFullScreen(viewer_);
+            break;
+    }
+}
+
+void Dispatch::pageLoaded(Control browser) {
+    if (browser == 超文本浏览框1) {
+        zoom_.OnPlayerPageLoaded(viewer_);
+    }
 }
 
 void Dispatch::filesDropped(const std::vector<std::string>& paths) {

@@ -92,6 +92,27 @@ public:
     virtual void refresh(Control browser) = 0;
     // Null when the browser offers no document at this moment.
     virtual std::shared_ptr<Document> document(Control browser) = 0;
+    // Shows the browser's page at `percent` of its size. A page that comes
+    // later may start at the engine's own level: the viewer sets it again.
+    virtual void setZoom(Control browser, int percent) = 0;
+};
+
+// The player browser over the whole screen, in a window of its own, while
+// its page shows an element full screen. The main window and its other
+// controls are not touched meanwhile.
+class FullScreen {
+public:
+    virtual ~FullScreen() = default;
+    // Whether the player covers the screen now.
+    virtual bool active() const = 0;
+    // The player leaves its place in the main window for the whole screen.
+    virtual void enter() = 0;
+    // The player goes back to exactly its place, size and stacking, at once:
+    // nothing here waits on the page, whose renderer may be hung.
+    virtual void leave() = 0;
+    // Tells the page its element is no longer shown full screen; asks for
+    // no answer.
+    virtual void endPageFullScreen() = 0;
 };
 
 enum class MessageIcon { None, Information, Error };
@@ -105,8 +126,8 @@ public:
     virtual std::optional<std::string> openCatalogFile(std::string_view initialPath) = 0;
 };
 
-// Hands a web address to the user's browser. Callers pass only addresses that
-// passed isWebAddress.
+// Hands a web address to the user's browser. Only openWebAddress calls it,
+// with an address it has checked: the view checks nothing again.
 class DesktopShell {
 public:
     virtual ~DesktopShell() = default;

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "base/text_codec.h"
-#include "net/web_address.h"
+#include "viewer/contact_links.h"
 #include "viewer/pump_events.h"
 
 namespace lantu {
@@ -92,10 +92,7 @@ void AnnouncementTicker::OnClicked(Viewer& viewer) const {
     if (linkIndex >= list.size() || list[linkIndex] == kNoPage) {
         return;
     }
-    const std::string address = gbkToUtf8Lossy(list[linkIndex]);
-    if (isWebAddress(address)) {
-        viewer.shell.open(address);
-    }
+    openWebAddress(viewer, gbkToUtf8Lossy(list[linkIndex]));
 }
 
 }  // namespace lantu

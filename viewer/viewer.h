@@ -21,6 +21,7 @@ struct Viewer {
     RecommendationPrompt& prompt;
     Network& network;
     WindowTree& windowTree;
+    FullScreen& fullScreen;
     CatalogTree& catalogTree;  // 树型框1
     CatalogTree& resultsTree;  // 树型框2
     SharedState& state;

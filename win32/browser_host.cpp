@@ -191,18 +191,13 @@ void BrowserHost::exitPageFullScreen() {
 }
 
 void BrowserHost::setZoom(int percent) {
-    zoomPercent_ = percent;
-    applyZoom();
-}
-
-void BrowserHost::applyZoom() {
     if (!browser_) {
         return;
     }
     VARIANT zoom;
     VariantInit(&zoom);
     zoom.vt = VT_I4;
-    zoom.lVal = zoomPercent_;
+    zoom.lVal = percent;
     browser_->ExecWB(OLECMDID_OPTICAL_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &zoom, nullptr);
 }
 
@@ -215,12 +210,11 @@ void BrowserHost::navigationEnded(IDispatch* frame, bool withDocument) {
         return;
     }
     navigating_ = false;
-    // Each new document starts at the control's own zoom.
-    if (zoomPercent_ != kActualSizePercent) {
-        applyZoom();
-    }
     if (fullScreenWatch_ && withDocument) {
         fullScreenWatch_->follow(document().Get(), false);
+    }
+    if (pageLoaded) {
+        pageLoaded();
     }
 }
 

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "viewer/zoom_steps.h"
 #include "win32/page_full_screen_watch.h"
 
 namespace lantu::win32 {
@@ -41,10 +40,9 @@ public:
     // control holding the focus first; true when the control took it.
     static bool translateAccelerator(MSG& message);
 
-    // The page shown larger or smaller (the control's optical zoom), and every
-    // page after it too.
+    // The page shown larger or smaller (the control's optical zoom). A page
+    // that comes later starts at the control's own size.
     void setZoom(int percent);
-    int zoom() const { return zoomPercent_; }
 
     // `changed` hears each time the page starts or stops showing an element
     // over the screen.
@@ -58,6 +56,8 @@ public:
 
     // Told of every navigation the control is about to make, with its address.
     std::function<void(const std::wstring& address)> beforeNavigate;
+    // Told when the control has shown a page, or failed to, whatever asked for it.
+    std::function<void()> pageLoaded;
 
 private:
     friend class BrowserSite;
@@ -67,7 +67,6 @@ private:
     void embed();
     void resize();
     void navigationEnded(IDispatch* frame, bool withDocument);
-    void applyZoom();
 
     static LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -79,7 +78,6 @@ private:
     Microsoft::WRL::ComPtr<IConnectionPoint> events_;
     DWORD eventsCookie_ = 0;
     bool navigating_ = false;
-    int zoomPercent_ = kActualSizePercent;
     std::unique_ptr<PageFullScreenWatch> fullScreenWatch_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "win32/browser_host.h"
+
 namespace lantu::win32 {
 namespace {
 
@@ -96,6 +98,13 @@ LRESULT CALLBACK FullScreenPlayer::coveringProcedure(HWND hwnd, UINT message, WP
             return 0;
         default:
             return DefSubclassProc(hwnd, message, wParam, lParam);
+    }
+}
+
+// Asked for no answer: the player is home already, whatever the page does.
+void FullScreenPlayer::endPageFullScreen() {
+    if (BrowserHost* host = BrowserHost::of(player_)) {
+        host->exitPageFullScreen();
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "viewer/ports.h"
+
 namespace lantu::win32 {
 
 // The player browser's window over the whole screen while its page shows an
@@ -14,17 +16,18 @@ namespace lantu::win32 {
 // main window and its other controls are not touched meanwhile.
 // While it covers the screen, the player's home place is kept here: a layout
 // pass or a change of scale moves that place, not the covering window.
-class FullScreenPlayer {
+class FullScreenPlayer : public FullScreen {
 public:
     explicit FullScreenPlayer(HWND player) : player_(player) {}
     // Puts the player home if it still covers the screen.
-    ~FullScreenPlayer();
+    ~FullScreenPlayer() override;
     FullScreenPlayer(const FullScreenPlayer&) = delete;
     FullScreenPlayer& operator=(const FullScreenPlayer&) = delete;
 
-    bool active() const { return home_ != nullptr; }
-    void enter();
-    void leave();
+    bool active() const override { return home_ != nullptr; }
+    void enter() override;
+    void leave() override;
+    void endPageFullScreen() override;
 
     // The player's place in its parent's client area, in physical pixels,
     // while it covers the screen.

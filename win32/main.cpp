@@ -45,10 +45,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     CatalogTree resultsTree;
     win32::Win32Viewer viewer(state, catalogTree, resultsTree);
     viewer.forwardEventsTo(viewer.dispatch());
-    viewer.dispatch().start();
-    // Catalogs given to the program open once start-up has run, as one drop.
-    if (!line.files.empty()) {
-        viewer.dispatch().filesDropped(fullPaths(line.files));
-    }
+    viewer.dispatch().start(line.files);
     return runMessageLoop();
 }

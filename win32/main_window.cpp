@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/utf16.h"
+#include "viewer/keyboard_design.h"
+#include "win32/browser_host.h"
 #include "win32/control_subclasses.h"
 #include "win32/scaled_font.h"
 #include "win32/window_class.h"
@@ -37,8 +39,12 @@ MainWindowView::MainWindowView(CatalogTree& catalogTree, CatalogTree& resultsTre
     fullScreen_.emplace(window(Control::超文本浏览框1));
 }
 
-// The player comes home before the windows go.
+// Nothing is reported while the windows go, and the player comes home first.
 MainWindowView::~MainWindowView() {
+    events_ = nullptr;
+    if (BrowserHost* player = BrowserHost::of(window(Control::超文本浏览框1))) {
+        player->watchPageFullScreen({});
+    }
     fullScreen_.reset();
     trees_.clear();
     DestroyWindow(hwnd_);
@@ -65,10 +71,41 @@ void MainWindowView::forwardTo(ViewEvents& events) {
             };
         }
     }
+    forwardBrowserEvents();
 }
 
+// The browsers tell of each page they show; the player, of its page's full
+// screen and of the covering window closed.
+void MainWindowView::forwardBrowserEvents() {
+    for (const Control browser : {Control::超文本浏览框1, Control::超文本浏览框2}) {
+        if (BrowserHost* host = BrowserHost::of(window(browser))) {
+            host->pageLoaded = [this, browser] {
+                if (events_ != nullptr) {
+                    events_->pageLoaded(browser);
+                }
+            };
+        }
+    }
+    fullScreen_->closeRequested = [this] { reportFullScreen(FullScreenEvent::WindowClosed); };
+    if (BrowserHost* player = BrowserHost::of(window(Control::超文本浏览框1))) {
+        player->watchPageFullScreen([this](bool fullScreen) {
+            reportFullScreen(fullScreen ? FullScreenEvent::PageAskedToEnter
+                                        : FullScreenEvent::PageAskedToLeave);
+        });
+    }
+}
+
+void MainWindowView::reportFullScreen(FullScreenEvent event) {
+    if (events_ != nullptr) {
+        events_->fullScreenEvent(event);
+    }
+}
+
+// A control reports the events its row lists, and of the keys only the
+// table's.
 void MainWindowView::report(Control control, ControlEvent event, int keyCode) {
-    if (events_ != nullptr && design(control).events.has(event)) {
+    if (events_ != nullptr && design(control).events.has(event) &&
+        (event != ControlEvent::KeyPressed || reportsKey(control, keyCode))) {
         events_->controlEvent(control, event, keyCode);
     }
 }

@@ -93,6 +93,8 @@ private:
     HWND containerOf(const ControlDesign& design) const;
 
     void report(Control control, ControlEvent event, int keyCode = 0);
+    void forwardBrowserEvents();
+    void reportFullScreen(FullScreenEvent event);
 
     HWND hwnd_ = nullptr;
     DpiScale scale_;

@@ -77,4 +77,10 @@ std::shared_ptr<Document> Win32Browsers::document(Control browser) {
     return std::make_shared<BrowserDocument>(host->window(), std::move(document));
 }
 
+void Win32Browsers::setZoom(Control browser, int percent) {
+    if (BrowserHost* host = hostOf(view_, browser)) {
+        host->setZoom(percent);
+    }
+}
+
 }  // namespace lantu::win32

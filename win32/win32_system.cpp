@@ -5,15 +5,12 @@
 #include <shellapi.h>
 
 #include "base/utf16.h"
-#include "net/web_address.h"
 #include "win32/waiting.h"
 
 namespace lantu::win32 {
 
 void Win32DesktopShell::open(std::string_view address) {
-    if (isWebAddress(address)) {
-        ShellExecuteW(nullptr, L"open", widen(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-    }
+    ShellExecuteW(nullptr, L"open", widen(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 std::uint32_t Win32Clock::tickCount() {

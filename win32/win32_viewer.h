@@ -22,7 +22,6 @@ namespace lantu::win32 {
 class Win32Viewer {
 public:
     Win32Viewer(SharedState& state, CatalogTree& catalogTree, CatalogTree& resultsTree);
-    ~Win32Viewer();
     Win32Viewer(const Win32Viewer&) = delete;
     Win32Viewer& operator=(const Win32Viewer&) = delete;
 

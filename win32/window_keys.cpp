@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "viewer/keyboard_design.h"
-#include "viewer/zoom_steps.h"
 #include "win32/browser_host.h"
 #include "win32/full_screen_player.h"
 #include "win32/main_window.h"
@@ -53,43 +52,12 @@ void moveFocus(MainWindowView& view, std::optional<Control> from, bool backwards
     }
 }
 
-// +1, -1 for the zoom keys, 0 for Ctrl+0; nothing for other keys.
-std::optional<int> zoomKey(WPARAM key) {
-    switch (key) {
-        case VK_OEM_PLUS:
-        case VK_ADD:
-            return +1;
-        case VK_OEM_MINUS:
-        case VK_SUBTRACT:
-            return -1;
-        case '0':
-        case VK_NUMPAD0:
-            return 0;
-        default:
-            return std::nullopt;
+// Where the player covers the screen, the main window is its owner.
+MainWindowView* mainWindowOf(HWND root) {
+    if (FullScreenPlayer::covering(root) != nullptr) {
+        return MainWindowView::of(GetWindow(root, GW_OWNER));
     }
-}
-
-void zoomPlayer(MainWindowView& view, int direction) {
-    BrowserHost* player = BrowserHost::of(view.window(超文本浏览框1));
-    if (player != nullptr) {
-        player->setZoom(direction == 0 ? kActualSizePercent
-                                       : nextZoomPercent(player->zoom(), direction));
-    }
-}
-
-// Esc or F11 over the player covering the screen: the player goes back at
-// once, then the page is told, whatever it answers and however long it takes.
-bool leaveFullScreen(FullScreenPlayer& player, HWND window, const MSG& message) {
-    if (message.message != WM_KEYDOWN ||
-        (message.wParam != VK_ESCAPE && message.wParam != VK_F11)) {
-        return false;
-    }
-    player.leave();
-    if (BrowserHost* host = BrowserHost::of(window)) {
-        host->exitPageFullScreen();
-    }
-    return true;
+    return MainWindowView::of(root);
 }
 
 }  // namespace
@@ -100,35 +68,29 @@ bool translateWindowKeys(const MSG& message) {
         return false;
     }
     const HWND root = GetAncestor(message.hwnd, GA_ROOT);
-    if (FullScreenPlayer* player = FullScreenPlayer::covering(root)) {
-        return leaveFullScreen(*player, root, message);
-    }
-    MainWindowView* view = MainWindowView::of(root);
+    const KeyWindow where =
+        FullScreenPlayer::covering(root) != nullptr ? KeyWindow::FullScreen : KeyWindow::Main;
+    MainWindowView* view = mainWindowOf(root);
     if (view == nullptr) {
         return false;
     }
     if (message.message == WM_MOUSEWHEEL) {
         const bool overPlayer = controlHolding(*view, message.hwnd) == 超文本浏览框1;
-        if (!overPlayer || (GET_KEYSTATE_WPARAM(message.wParam) & MK_CONTROL) == 0) {
+        const bool control = (GET_KEYSTATE_WPARAM(message.wParam) & MK_CONTROL) != 0;
+        if (!overPlayer || !control) {
             return false;
         }
-        zoomPlayer(*view, GET_WHEEL_DELTA_WPARAM(message.wParam) > 0 ? +1 : -1);
+        if (const auto zoom = wheelShortcutOf(GET_WHEEL_DELTA_WPARAM(message.wParam), control)) {
+            view->reportShortcut(*zoom);
+        }
         return true;
     }
     const bool control = held(VK_CONTROL);
-    for (const ShortcutKey& key : kShortcutKeys) {
-        if (static_cast<WPARAM>(key.keyCode) == message.wParam && key.control == control) {
-            view->reportShortcut(key.shortcut);
-            return true;
-        }
+    if (const auto shortcut = shortcutOf(static_cast<int>(message.wParam), control, where)) {
+        view->reportShortcut(*shortcut);
+        return true;
     }
-    if (control) {
-        if (std::optional<int> direction = zoomKey(message.wParam)) {
-            zoomPlayer(*view, *direction);
-            return true;
-        }
-    }
-    if (message.wParam == VK_TAB && !control) {
+    if (where == KeyWindow::Main && message.wParam == VK_TAB && !control) {
         // A page moves through its own links first.
         const std::optional<Control> from = controlHolding(*view, message.hwnd);
         if (from && isBrowser(*from)) {

@@ -4,12 +4,11 @@
 
 namespace lantu::win32 {
 
-// Keys the main window answers wherever the focus is in it, taken before the
-// control with the focus sees them: the shortcut keys of the design (told to
-// the dispatch), Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel for the
-// player's zoom, Tab and Shift+Tab through the design's Tab order, and Esc
-// or F11 while the player covers the screen. True when the message was one
-// of them and has been answered.
+// Keys the main window and the player's full-screen window answer wherever
+// the focus is in them, taken before the control with the focus sees them:
+// the key table's shortcuts and Ctrl+wheel over the player (told to the
+// dispatch), and Tab and Shift+Tab through the design's Tab order. True when
+// the message was one of them and has been answered.
 bool translateWindowKeys(const MSG& message);
 
 // What the windows take of a message before it is dispatched, in every loop

@@ -130,6 +130,23 @@ std::shared_ptr<Document> FakeBrowsers::document(Control browser) {
     return std::make_shared<FakeDocument>(*this, log_);
 }
 
+void FakeBrowsers::setZoom(Control browser, int percent) {
+    zoom[browser] = percent;
+    log_.push_back(name(browser) + ".zoom=" + std::to_string(percent));
+}
+
+void FakeFullScreen::enter() {
+    covering = true;
+    log_.push_back("fullScreen.enter");
+}
+void FakeFullScreen::leave() {
+    covering = false;
+    log_.push_back("fullScreen.leave");
+}
+void FakeFullScreen::endPageFullScreen() {
+    log_.push_back("fullScreen.endPageFullScreen");
+}
+
 void FakeDialogs::message(std::string_view text, std::string_view title, MessageIcon icon) {
     messages.push_back({std::string(text), std::string(title), icon});
     log_.push_back("message=" + std::string(title));
@@ -252,7 +269,7 @@ void FakeWindowTree::installRightButtonFilter(WindowHandle window) {
 }
 
 FakeViewer::FakeViewer()
-    : viewer{controls, window, browsers, dialogs,    shell,       clock,       pointer, screen,
-             badge,    prompt, network,  windowTree, catalogTree, resultsTree, state} {}
+    : viewer{controls, window, browsers, dialogs,    shell,      clock,       pointer,     screen,
+             badge,    prompt, network,  windowTree, fullScreen, catalogTree, resultsTree, state} {}
 
 }  // namespace lantu::testing

@@ -91,10 +91,26 @@ public:
     std::map<Control, std::string> address;
     std::string written;  // everything written into the player's document
     bool documentAvailable = true;
+    std::map<Control, int> zoom;  // per cent, once set
 
     void navigate(Control browser, std::string_view address) override;
     void refresh(Control browser) override;
     std::shared_ptr<Document> document(Control browser) override;
+    void setZoom(Control browser, int percent) override;
+
+private:
+    Log& log_;
+};
+
+class FakeFullScreen : public FullScreen {
+public:
+    explicit FakeFullScreen(Log& log) : log_(log) {}
+    bool covering = false;
+
+    bool active() const override { return covering; }
+    void enter() override;
+    void leave() override;
+    void endPageFullScreen() override;
 
 private:
     Log& log_;
@@ -243,6 +259,7 @@ struct FakeViewer {
     FakePrompt prompt{log};
     FakeNetwork network{log};
     FakeWindowTree windowTree{log};
+    FakeFullScreen fullScreen{log};
     CatalogTree catalogTree;
     CatalogTree resultsTree;
     SharedState state;

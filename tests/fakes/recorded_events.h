@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,21 @@ public:
     }
     void timerFired(Control timer) override { timers.push_back(timer); }
     void shortcutPressed(Shortcut shortcut) override { shortcuts.push_back(shortcut); }
+    void fullScreenEvent(FullScreenEvent event) override { fullScreenEvents.push_back(event); }
+    void pageLoaded(Control browser) override { pagesLoaded.push_back(browser); }
     void filesDropped(const std::vector<std::string>& paths) override { drops.push_back(paths); }
     void promptButtonPressed(PromptControl button) override { promptButtons.push_back(button); }
     void announcementsArrived(std::vector<Text> list) override {
         announcementLists.push_back(list);
     }
+
+    // Everything reported, of every kind.
+    std::size_t total() const {
+        return windowEvents.size() + controlEvents.size() + timers.size() + shortcuts.size() +
+               fullScreenEvents.size() + pagesLoaded.size() + drops.size() + promptButtons.size() +
+               announcementLists.size();
+    }
+    void clear() { *this = RecordedEvents(); }
 
     int count(ControlEvent event) const {
         int n = 0;
@@ -41,6 +52,8 @@ public:
     std::vector<ControlReport> controlEvents;
     std::vector<Control> timers;
     std::vector<Shortcut> shortcuts;
+    std::vector<FullScreenEvent> fullScreenEvents;
+    std::vector<Control> pagesLoaded;
     std::vector<std::vector<std::string>> drops;
     std::vector<PromptControl> promptButtons;
     std::vector<std::vector<Text>> announcementLists;

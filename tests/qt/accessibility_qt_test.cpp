@@ -11,9 +11,8 @@
 #include <vector>
 
 #include "base/text_codec.h"
+#include "qt/application_setup.h"
 #include "qt/catalog_tree_view.h"
-#include "qt/display.h"
-#include "qt/look.h"
 #include "qt/qt_viewer.h"
 #include "tests/catalog/catalog_content.h"
 #include "tests/qt/demo_site_server.h"
@@ -120,10 +119,9 @@ TEST(AssistiveTechnology, HearsTheWindowAToggleTheBreadcrumbAndTheTickerAsTheySh
 int main(int argc, char** argv) {
     // What a desktop with a screen reader running sets.
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    lantu::qt::allowBrowserEngineAsRoot();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    lantu::qt::prepareToolkit();
     QApplication app(argc, argv);
-    lantu::qt::applyViewerFont();
+    lantu::qt::prepareApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

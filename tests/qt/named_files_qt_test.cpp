@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -11,11 +10,11 @@
 
 #include "base/text_codec.h"
 #include "catalog/catalog_tree.h"
-#include "qt/named_files.h"
 #include "qt/qt_viewer.h"
 #include "texts/builtin_texts.h"
 
-// Files named on the viewer's command line reach the window as a drop would.
+// Files named on the viewer's command line reach the window as a drop would,
+// by the start-up the program runs.
 namespace lantu {
 namespace {
 
@@ -23,14 +22,11 @@ const QString kCatalogFolder = QStringLiteral(LANTU_SITE_DIR "/catalogs");
 
 class NamedFiles : public ::testing::Test {
 protected:
-    NamedFiles() {
-        window.forwardEventsTo(window.dispatch());
-        window.viewer().window.acceptDrops();
-        window.view().show();
-    }
+    NamedFiles() { window.forwardEventsTo(window.dispatch()); }
 
-    // Opens the files as the command line would and gives the text of the box
-    // the viewer shows meanwhile, closed from inside its own event loop.
+    // Starts the viewer with the files named as the command line names them
+    // and gives the text of the box it shows, closed from inside its own
+    // event loop. They are open when start-up returns.
     QString openAndReadBox(const std::vector<std::string>& files) {
         QString shown;
         QTimer watch;
@@ -44,11 +40,7 @@ protected:
             }
         });
         watch.start(100);
-        qt::openNamedFilesAsDropped(window, files);
-        QDeadlineTimer deadline(3000);
-        while (shown.isEmpty() && catalogTree.itemCount() == 0 && !deadline.hasExpired()) {
-            QTest::qWait(50);
-        }
+        window.dispatch().start(files);
         return shown;
     }
 
@@ -69,19 +61,20 @@ TEST_F(NamedFiles, ACatalogNamedRelativeToTheWorkingFolderLoadsUnderItsFullPath)
     EXPECT_EQ(pathBox->text(), kCatalogFolder + QStringLiteral("/shop-basics.lt"));
 }
 
-TEST_F(NamedFiles, WhatADropWouldRefuseGetsTheSameMessage) {
+class RefusedNamedFiles : public NamedFiles,
+                          public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(RefusedNamedFiles, GetTheMessageADropGets) {
     const QString refusal =
         QString::fromStdString(gbkToUtf8Lossy(loadBuiltinText(builtin::notACatalogMessage())));
-    const std::vector<std::string> refused[] = {
-        {"notes.txt"},
-        {"/tmp/COURSES.LT"},
-        {"a.lt", "b.lt"},
-    };
-    for (const std::vector<std::string>& files : refused) {
-        EXPECT_EQ(openAndReadBox(files), refusal) << files.front();
-        EXPECT_EQ(catalogTree.itemCount(), 0) << files.front();
-    }
+    EXPECT_EQ(openAndReadBox(GetParam()), refusal);
+    EXPECT_EQ(catalogTree.itemCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(WhatADropWouldRefuse, RefusedNamedFiles,
+                         ::testing::Values(std::vector<std::string>{"notes.txt"},
+                                           std::vector<std::string>{"/tmp/COURSES.LT"},
+                                           std::vector<std::string>{"a.lt", "b.lt"}));
 
 }  // namespace
 }  // namespace lantu

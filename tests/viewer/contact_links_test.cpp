@@ -45,5 +45,16 @@ TEST(ContactLinks, ThePicturesOpenTheirOwnBuiltInAddresses) {
                                                         loaded(builtin::qqContactAddress())}));
 }
 
+// The one gate before the user's browser: catalogs and servers supply these.
+TEST(WebLinks, OnlyAWebAddressIsHandedOn) {
+    testing::FakeViewer f;
+    for (const char* address : {"http://127.0.0.1/a", "https://example.org/b", "file:///etc/passwd",
+                                "javascript:alert(1)", "", "c:\\x.exe"}) {
+        openWebAddress(f.viewer, address);
+    }
+    EXPECT_EQ(f.shell.opened,
+              (std::vector<std::string>{"http://127.0.0.1/a", "https://example.org/b"}));
+}
+
 }  // namespace
 }  // namespace lantu

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -123,6 +124,24 @@ TEST_F(DispatchTest, ADropDuringAWaitIsHandledOnceTheHandlerThatWaitedHasReturne
     EXPECT_LT(at("prompt.destroy"), at("编辑框_文件名.caption=/courses/mine.lt"));
     EXPECT_EQ(f.controls.caption(编辑框_文件名), "/courses/mine.lt");
     EXPECT_EQ(f.clock.waits, 2);
+}
+
+// The command line's files take the drop's path, in every view, once the
+// window is up and before anything the user does.
+TEST_F(DispatchTest, FilesNamedAtStartLoadAfterStartUpAsOneDropByTheirFullPaths) {
+    dispatch.start({"courses/mine.lt"});
+    const std::string full = (std::filesystem::current_path() / "courses/mine.lt").string();
+    const auto at = [&](std::string_view line) {
+        return std::find(f.log.begin(), f.log.end(), line);
+    };
+    EXPECT_LT(at("window.show"), at("编辑框_文件名.caption=" + full));
+    EXPECT_NE(at("编辑框_文件名.caption=" + full), f.log.end());
+
+    FakeViewer refused;
+    Dispatch other(refused.viewer);
+    other.start({"a.lt", "b.lt"});
+    ASSERT_EQ(refused.dialogs.messages.size(), 1u);
+    EXPECT_EQ(refused.dialogs.messages[0].text, loaded(builtin::notACatalogMessage()));
 }
 
 TEST_F(DispatchTest, TheSearchBoxSearchesOnEnterOnly) {

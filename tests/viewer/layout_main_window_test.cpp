@@ -83,10 +83,10 @@ TEST(Layout, ExpandedWidthsFollowTheWidthsReadBack) {
     Log log;
     NarrowingControls controls(log);
     Viewer viewer = f.viewer;
-    Viewer narrowing{controls,           viewer.window,      viewer.browsers, viewer.dialogs,
-                     viewer.shell,       viewer.clock,       viewer.pointer,  viewer.screen,
-                     viewer.badge,       viewer.prompt,      viewer.network,  viewer.windowTree,
-                     viewer.catalogTree, viewer.resultsTree, viewer.state};
+    Viewer narrowing{controls,          viewer.window,      viewer.browsers,    viewer.dialogs,
+                     viewer.shell,      viewer.clock,       viewer.pointer,     viewer.screen,
+                     viewer.badge,      viewer.prompt,      viewer.network,     viewer.windowTree,
+                     viewer.fullScreen, viewer.catalogTree, viewer.resultsTree, viewer.state};
     controls[按钮_展开下载框].caption = "收起目录";
     layoutMainWindow(narrowing);
 

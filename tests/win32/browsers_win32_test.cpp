@@ -144,6 +144,20 @@ TEST_F(BrowsersTest, ANavigationReachesTheServerItNames) {
     EXPECT_TRUE(server.requests().front().starts_with("GET /download/index.html HTTP/1.1"));
 }
 
+// Each page a browser shows, or fails to show, is told, whatever asked for
+// it: the viewer sets the player's zoom again on each.
+TEST_F(BrowsersTest, EveryPageShownOrFailedIsTold) {
+    RecordedEvents recorded;
+    win32.forwardEventsTo(recorded);
+    for (Control browser : {超文本浏览框1, 超文本浏览框2}) {
+        SCOPED_TRACE(controlName(browser));
+        recorded.clear();
+        win32.viewer().browsers.navigate(browser, "http://127.0.0.1:9/");
+        EXPECT_TRUE(pumpUntil([&] { return !recorded.pagesLoaded.empty(); }, 30000));
+        EXPECT_EQ(recorded.pagesLoaded, std::vector<Control>{browser});
+    }
+}
+
 // A control that never gets a document (no page engine, a refused address)
 // holds a page write up for a bounded time only: 3 s of our own waiting for
 // the document. Wine's control also stalls for about 10 s when it first looks

@@ -202,6 +202,7 @@ TEST(FullScreenPlayerLife, AViewerEndingInFullScreenTakesThePlayerHomeFirst) {
     HWND player = nullptr;
     {
         Win32Viewer win32{state, catalogTree, resultsTree};
+        win32.forwardEventsTo(win32.dispatch());
         win32.viewer().window.show();
         player = win32.view().window(超文本浏览框1);
         BrowserHost::of(player)->pageFullScreenWatch()->follow(page.Get(), true);

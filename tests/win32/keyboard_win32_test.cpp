@@ -2,11 +2,14 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/text_codec.h"
 #include "tests/catalog/catalog_content.h"
+#include "tests/fakes/recorded_events.h"
 #include "tests/support/loopback_server.h"
 #include "tests/win32/win32_fixture.h"
 #include "viewer/pump_events.h"
@@ -182,18 +185,65 @@ TEST_F(Keyboard, TabFollowsTheDesignsOrderAndShiftTabGoesBack) {
     EXPECT_EQ(GetFocus(), window(选择夹1));
 }
 
-TEST_F(Keyboard, CtrlPlusMinusAndZeroZoomThePlayer) {
-    BrowserHost* player = BrowserHost::of(window(超文本浏览框1));
-    ASSERT_NE(player, nullptr);
-    HWND tree = window(树型框1);
-    SetFocus(tree);
-    press(tree, VK_OEM_PLUS, true);
-    press(tree, VK_ADD, true);
-    EXPECT_EQ(player->zoom(), 125);
-    press(tree, VK_OEM_MINUS, true);
-    EXPECT_EQ(player->zoom(), 110);
-    press(tree, '0', true);
-    EXPECT_EQ(player->zoom(), 100);
+// The window's keys reach the dispatch as the key table's shortcuts, never
+// as keys: the zoom chords in the main window and over the screen alike,
+// finding only in the main window, leaving only in full screen. What the
+// zoom does is the viewer's; the control's optical zoom itself needs a page,
+// which Wine's control never has.
+TEST_F(Keyboard, TheWindowsKeysAreTheTablesShortcutsInEachWindow) {
+    using lantu::testing::RecordedEvents;
+    using enum Shortcut;
+    RecordedEvents recorded;
+    win32.forwardEventsTo(recorded);
+    const struct {
+        const char* name;
+        WPARAM key;
+        bool control;
+        std::optional<Shortcut> inMainWindow, inFullScreen;
+    } keys[] = {
+        {"Ctrl+plus", VK_OEM_PLUS, true, ZoomIn, ZoomIn},
+        {"Ctrl+keypad plus", VK_ADD, true, ZoomIn, ZoomIn},
+        {"Ctrl+minus", VK_OEM_MINUS, true, ZoomOut, ZoomOut},
+        {"Ctrl+keypad minus", VK_SUBTRACT, true, ZoomOut, ZoomOut},
+        {"Ctrl+0", '0', true, ActualSize, ActualSize},
+        {"Ctrl+keypad 0", VK_NUMPAD0, true, ActualSize, ActualSize},
+        {"Ctrl+F", 'F', true, FindInCatalog, std::nullopt},
+        {"F3", VK_F3, false, FindInCatalog, std::nullopt},
+        {"Esc", VK_ESCAPE, false, std::nullopt, LeaveFullScreen},
+        {"F11", VK_F11, false, std::nullopt, LeaveFullScreen},
+        {"plus", VK_OEM_PLUS, false, std::nullopt, std::nullopt},
+        {"A", 'A', false, std::nullopt, std::nullopt},
+    };
+    HWND player = window(超文本浏览框1);
+    for (const bool fullScreen : {false, true}) {
+        if (fullScreen) {
+            win32.fullScreen().enter();
+        }
+        HWND target = fullScreen ? player : window(树型框1);
+        for (const auto& k : keys) {
+            SCOPED_TRACE(std::string(k.name) + (fullScreen ? " in full screen" : ""));
+            SetFocus(target);
+            recorded.clear();
+            press(target, k.key, k.control);
+            const std::optional<Shortcut> expected = fullScreen ? k.inFullScreen : k.inMainWindow;
+            EXPECT_EQ(recorded.shortcuts,
+                      expected ? std::vector<Shortcut>{*expected} : std::vector<Shortcut>{});
+            EXPECT_EQ(recorded.total(), recorded.shortcuts.size());
+        }
+        // The wheel turned with Ctrl over the player; without Ctrl it scrolls.
+        for (const auto& [delta, keys, expected] :
+             {std::tuple{WHEEL_DELTA, MK_CONTROL, std::optional{ZoomIn}},
+              std::tuple{-WHEEL_DELTA, MK_CONTROL, std::optional{ZoomOut}},
+              std::tuple{WHEEL_DELTA, 0, std::optional<Shortcut>{}}}) {
+            SCOPED_TRACE(delta);
+            recorded.clear();
+            PostMessageW(player, WM_MOUSEWHEEL, MAKEWPARAM(keys, delta), 0);
+            settle();
+            EXPECT_EQ(recorded.shortcuts,
+                      expected ? std::vector<Shortcut>{*expected} : std::vector<Shortcut>{});
+        }
+    }
+    win32.fullScreen().leave();
 }
 
 }  // namespace

@@ -219,9 +219,15 @@ TEST_F(Win32ViewerTest, EveryEventTheTableListsIsReportedForItsControlAndNoOther
                 ++listed;
             }
             EXPECT_EQ(recorded.controlEvents, expected);
-            EXPECT_EQ(recorded.shortcuts.size() + recorded.drops.size() +
-                          recorded.promptButtons.size() + recorded.windowEvents.size(),
-                      0u);
+            EXPECT_EQ(recorded.total() - recorded.timers.size(), expected.size());
+        }
+        // Of the keys, only the table's are told; the rest stay the control's.
+        for (const WPARAM key : {WPARAM{'A'}, WPARAM{VK_ESCAPE}, WPARAM{VK_SPACE}}) {
+            SCOPED_TRACE(std::string(d.name) + " key " + std::to_string(key));
+            recorded = RecordedEvents();
+            SendMessageW(window(d.id), WM_KEYDOWN, key, 0);
+            settle();
+            EXPECT_EQ(recorded.total() - recorded.timers.size(), 0u);
         }
     }
     EXPECT_GT(listed, 0);
