@@ -228,7 +228,7 @@ TEST_F(Keyboard, TheWindowsKeysAreTheTablesShortcutsInEachWindow) {
             const std::optional<Shortcut> expected = fullScreen ? k.inFullScreen : k.inMainWindow;
             EXPECT_EQ(recorded.shortcuts,
                       expected ? std::vector<Shortcut>{*expected} : std::vector<Shortcut>{});
-            EXPECT_EQ(recorded.total(), recorded.shortcuts.size());
+            EXPECT_EQ(recorded.total() - recorded.timers.size(), recorded.shortcuts.size());
         }
         // The wheel turned with Ctrl over the player; without Ctrl it scrolls.
         for (const auto& [delta, keys, expected] :
