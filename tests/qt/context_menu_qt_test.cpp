@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "qt/qt_viewer.h"
+#include "tests/qt/page_answer.h"
 #include "viewer/context_menu.h"
 
 namespace lantu {
@@ -22,14 +23,7 @@ for (const type of Object.keys(window.seen))
 </script></body></html>)";
 
 QString runScript(QWebEngineView& view, const QString& script) {
-    QString answer;
-    bool done = false;
-    view.page()->runJavaScript(script, [&](const QVariant& v) {
-        answer = v.toString();
-        done = true;
-    });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
-    return answer;
+    return testing::scriptResult(view.page(), script).value_or(QVariant()).toString();
 }
 
 QString pageCounts(QWebEngineView& view) {

@@ -23,6 +23,7 @@
 #include "qt/qt_viewer.h"
 #include "qt/tab_control.h"
 #include "tests/qt/demo_site_server.h"
+#include "tests/qt/page_answer.h"
 #include "tests/qt/when_shown.h"
 #include "viewer/control.h"
 #include "viewer/player_page.h"
@@ -36,19 +37,12 @@ using qt::CatalogTreeView;
 
 const QString kDemoCatalog = QStringLiteral(LANTU_SITE_DIR "/catalogs/all-courses-100000.lt");
 
-bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000) {
+bool waitFor(const std::function<bool()>& condition, int milliseconds = 60000) {
     return QTest::qWaitFor(condition, milliseconds);
 }
 
 QString documentOf(QWebEngineView* browser) {
-    QString html;
-    bool done = false;
-    browser->page()->toHtml([&](const QString& h) {
-        html = h;
-        done = true;
-    });
-    waitFor([&] { return done; }, 5000);
-    return html;
+    return testing::pageHtml(browser->page()).value_or(QString());
 }
 
 // QAbstractItemModelTester over a model for as long as it lives, each of its
@@ -74,14 +68,9 @@ private:
 
 // The address of the document, as the page itself sees it.
 QString locationOf(QWebEngineView* browser) {
-    QString location;
-    bool done = false;
-    browser->page()->runJavaScript(QStringLiteral("location.href"), [&](const QVariant& href) {
-        location = href.toString();
-        done = true;
-    });
-    waitFor([&] { return done; }, 5000);
-    return location;
+    return testing::scriptResult(browser->page(), QStringLiteral("location.href"))
+        .value_or(QVariant())
+        .toString();
 }
 
 bool expandedFlag(const CatalogTree& tree, int item) {

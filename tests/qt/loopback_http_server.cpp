@@ -1,7 +1,7 @@
 #include "tests/qt/loopback_http_server.h"
 
 #include <QTcpSocket>
-#include <QTimer>
+#include <utility>
 
 namespace lantu::testing {
 
@@ -38,31 +38,27 @@ void LoopbackHttpServer::serve(QTcpSocket* socket) {
         head = "HTTP/1.1 200 OK\r\nContent-Type: " + a.contentType +
                "\r\nContent-Length: " + QByteArray::number(length) + "\r\n";
     }
-    const int pace = it == answers_.end() ? 0 : it->second.pace;
-    if (pace > 0) {
-        socket->write(head + "Connection: close\r\n\r\n");
-        sendSlowly(socket, body, pace);
+    if (it != answers_.end() && it->second.stalls) {
+        constexpr qsizetype kFirstPiece = 4096;
+        socket->write(head + "Connection: close\r\n\r\n" + body.left(kFirstPiece));
+        if (brokenOff_) {
+            socket->disconnectFromHost();
+        } else {
+            stalled_.append(socket);
+        }
         return;
     }
     socket->write(head + "Connection: close\r\n\r\n" + body);
-    // A broken transfer breaks off once the browser has taken it for a download.
-    const bool broken = it != answers_.end() && it->second.claimedLength >= 0;
-    QTimer::singleShot(broken ? 500 : 0, socket, [socket] { socket->disconnectFromHost(); });
+    socket->disconnectFromHost();
 }
 
-void LoopbackHttpServer::sendSlowly(QTcpSocket* socket, QByteArray body, int pace) {
-    constexpr qsizetype kPiece = 4096;
-    auto* timer = new QTimer(socket);  // ends with the connection
-    QObject::connect(timer, &QTimer::timeout, socket,
-                     [socket, timer, body, sent = qsizetype{0}]() mutable {
-                         socket->write(body.mid(sent, kPiece));
-                         sent += kPiece;
-                         if (sent >= body.size()) {
-                             timer->stop();
-                             socket->disconnectFromHost();
-                         }
-                     });
-    timer->start(pace);
+void LoopbackHttpServer::breakOffStalled() {
+    brokenOff_ = true;
+    for (const QPointer<QTcpSocket>& socket : std::exchange(stalled_, {})) {
+        if (socket) {
+            socket->disconnectFromHost();
+        }
+    }
 }
 
 }  // namespace lantu::testing

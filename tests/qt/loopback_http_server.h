@@ -3,7 +3,10 @@
 #include <map>
 
 #include <QByteArray>
+#include <QList>
+#include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 namespace lantu::testing {
 
@@ -13,21 +16,27 @@ public:
     struct Answer {
         QByteArray contentType;
         QByteArray body;
-        // Claims more than the body holds and closes early: a broken transfer.
+        // Above the body's length: what the head claims.
         qint64 claimedLength = -1;
-        // Above zero: the body goes out a piece at a time, one every `pace` ms.
-        int pace = 0;
+        // The first piece of the body goes out and the connection then waits,
+        // open, for breakOffStalled(): a transfer under way for as long as
+        // the test needs it. After that, the piece is all it sends.
+        bool stalls = false;
     };
 
     LoopbackHttpServer();
     void answer(const QByteArray& path, Answer answer) { answers_[path] = std::move(answer); }
     QString url(const QString& path) const;
+    // Closes every stalled connection, and each one after it once its first
+    // piece is out: a transfer broken off, however often the browser retries.
+    void breakOffStalled();
 
 private:
     void serve(QTcpSocket* socket);
-    static void sendSlowly(QTcpSocket* socket, QByteArray body, int pace);
 
     std::map<QByteArray, Answer> answers_;
+    QList<QPointer<QTcpSocket>> stalled_;
+    bool brokenOff_ = false;
 };
 
 }  // namespace lantu::testing

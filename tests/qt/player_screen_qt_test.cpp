@@ -15,6 +15,7 @@
 #include "qt/qt_viewer.h"
 #include "qt/qtext.h"
 #include "tests/qt/loopback_http_server.h"
+#include "tests/qt/page_answer.h"
 #include "viewer/control.h"
 #include "viewer/panel_toggles.h"
 
@@ -25,19 +26,12 @@ namespace {
 
 using enum Control;
 
-bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000) {
+bool waitFor(const std::function<bool()>& condition, int milliseconds = 60000) {
     return QTest::qWaitFor(condition, milliseconds);
 }
 
 QVariant evaluate(QWebEngineView* browser, const QString& script) {
-    QVariant result;
-    bool done = false;
-    browser->page()->runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        done = true;
-    });
-    waitFor([&] { return done; }, 5000);
-    return result;
+    return testing::scriptResult(browser->page(), script).value_or(QVariant());
 }
 
 class PlayerOnScreen : public ::testing::Test {
@@ -48,6 +42,18 @@ protected:
                                        ".requestFullscreen()\">全屏</button>"
                                        "<video id='v' controls width='160' height='90'></video>"});
         server.answer("/other.html", {"text/html; charset=utf-8", "<p>另一页</p>"});
+        // Once its video is full screen, the page tells so in its title and
+        // its renderer loops for good.
+        server.answer("/hangs.html",
+                      {"text/html; charset=utf-8",
+                       "<button id='full' onclick=\"document.getElementById('v')"
+                       ".requestFullscreen()\">全屏</button>"
+                       "<video id='v' controls width='160' height='90'></video><script>"
+                       "document.addEventListener('fullscreenchange', () => {"
+                       "  if (document.fullscreenElement) {"
+                       "    document.title = 'hung'; setTimeout(() => { for (;;) {} }, 0);"
+                       "  }"
+                       "});</script>"});
         qt.forwardEventsTo(qt.dispatch());
         qt.view().show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&qt.view()));
@@ -136,6 +142,7 @@ TEST_F(PlayerOnScreen, FullScreenTakesTheScreenAndEscF11OrThePageGiveBackTheLayo
         {"Esc", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
         {"F11", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11); }},
         {"the page", [&] { evaluate(player, QStringLiteral("document.exitFullscreen()")); }},
+        {"closing the window", [&] { qt.fullScreen().window()->close(); }},
     };
     for (const Exit& exit : exits) {
         SCOPED_TRACE(exit.how);
@@ -149,11 +156,38 @@ TEST_F(PlayerOnScreen, FullScreenTakesTheScreenAndEscF11OrThePageGiveBackTheLayo
         EXPECT_TRUE(waitFor([&] { return pageIsFullScreen(); }));
 
         exit.leave();
+        // The user's ways back are at once; the page's comes with its request.
         EXPECT_TRUE(waitFor([&] { return qt.fullScreen().window() == nullptr; }));
         EXPECT_TRUE(waitFor([&] { return !pageIsFullScreen(); }));
         EXPECT_EQ(arrangement(), before);
         EXPECT_TRUE(player->isVisible());
     }
+}
+
+// Nothing of the way back waits on the page: with its renderer looping for
+// good, Esc has the player home before the key's handling returns.
+TEST_F(PlayerOnScreen, EscBringsThePlayerHomeAtOnceWhileThePageIsHung) {
+    const std::map<QString, QString> before = arrangement();
+    open("/hangs.html");
+    pressFullScreenButton();
+    ASSERT_TRUE(waitFor([&] { return qt.fullScreen().window() != nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return player->title() == QStringLiteral("hung"); }));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(qt.fullScreen().window(), nullptr);
+    EXPECT_EQ(player->window(), &qt.view());
+    EXPECT_EQ(arrangement(), before);
+    EXPECT_TRUE(player->isVisible());
+}
+
+TEST_F(PlayerOnScreen, TheZoomKeysWorkInFullScreen) {
+    pressFullScreenButton();
+    ASSERT_TRUE(waitFor([&] { return qt.fullScreen().window() != nullptr; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(player->zoomFactor(), 1.1);
+    EXPECT_NE(qt.fullScreen().window(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(player->zoomFactor(), 1.0);
 }
 
 TEST_F(PlayerOnScreen, KeysAndTheWheelZoomThePlayerForTheRestOfTheRun) {

@@ -113,8 +113,30 @@ TEST_F(SilentServer, TheWindowAndThePromptComeUpWhileTheAnnouncementsAreStillAwa
     EXPECT_EQ(window.viewer().controls.timerPeriod(时钟_滚动公告), 0);
 }
 
+// Sees a mouse button released over one window, before anything else does:
+// installed during a wait, it comes before the wait's own input filter.
+class ReleaseWatch : public QObject {
+public:
+    explicit ReleaseWatch(QWidget* window) : window_(window->windowHandle()) {
+        qApp->installEventFilter(this);
+    }
+    ~ReleaseWatch() override { qApp->removeEventFilter(this); }
+    bool released = false;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        released = released || (object == window_ && event->type() == QEvent::MouseButtonRelease);
+        return false;
+    }
+
+private:
+    QObject* window_;
+};
+
 // While a double-click on a lesson waits for the server, the window goes on
 // painting and its timers run, but a click reaches no handler, then or later.
+// Each step waits for the one before it: the wait under way, a click come
+// and gone, a paint made.
 TEST_F(SilentServer, ALessonWaitingForTheServerPaintsRunsTimersAndTakesNoInput) {
     catalogTree.addItem(gbk("开店入门"), 2, 0, 1001, false);
     window.viewer().controls.setCurrentTab(0);
@@ -124,33 +146,46 @@ TEST_F(SilentServer, ALessonWaitingForTheServerPaintsRunsTimersAndTakesNoInput) 
     auto* toggle = window.view().widgetAs<QPushButton>(按钮_隐藏目录);
     PaintCounter painted(&window.view());
 
-    bool handled = false;
-    int paintsBefore = -1, paintsDuring = -1;
+    // A timer that runs during the wait is the proof that timers run.
     bool timerRanWhileWaiting = false, busyWhileWaiting = false;
+    int paintsBefore = -1, paintsDuring = 0;
     QString captionWhileWaiting;
-    QTimer::singleShot(300, [&] {
-        timerRanWhileWaiting = !handled;
-        paintsBefore = painted.paints;
-        window.view().update();
-        clickThroughTheWindowSystem(toggle);
-    });
-    QTimer::singleShot(1000, [&] {
+    std::unique_ptr<ReleaseWatch> click;
+    QTimer step;
+    step.callOnTimeout([&] {
+        if (!window.viewer().clock.waiting()) {
+            return;
+        }
+        timerRanWhileWaiting = true;
+        if (!click) {
+            paintsBefore = painted.paints;
+            window.view().update();
+            click = std::make_unique<ReleaseWatch>(&window.view());
+            clickThroughTheWindowSystem(toggle);
+            return;
+        }
         paintsDuring = painted.paints - paintsBefore;
+        if (!click->released || paintsDuring == 0) {
+            return;
+        }
+        step.stop();
         captionWhileWaiting = toggle->text();
         const QCursor* cursor = QGuiApplication::overrideCursor();
-        busyWhileWaiting = !handled && cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+        busyWhileWaiting = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
         silent.reset();  // gone: the rest of the probe ends at once
     });
+    step.start(20);
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {},
                        tree->visualRect(tree->model()->index(0, 0)).center());
-    handled = true;
+    step.stop();
 
     EXPECT_TRUE(timerRanWhileWaiting);
+    ASSERT_TRUE(click && click->released) << "the click never came during the wait";
     EXPECT_TRUE(busyWhileWaiting);
     EXPECT_GT(paintsDuring, 0);
     EXPECT_EQ(captionWhileWaiting.toStdString(), "隐藏目录");
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    QTest::qWait(500);
+    QCoreApplication::processEvents();
     EXPECT_EQ(toggle->text().toStdString(), "隐藏目录") << "the click made during the wait acted";
 }
 

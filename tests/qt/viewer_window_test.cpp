@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,11 +16,15 @@
 #include <QTest>
 #include <QTimer>
 #include <QWebEngineView>
+#include <optional>
+#include <set>
+#include <vector>
 
 #include "base/text_codec.h"
+#include "qt/application_setup.h"
 #include "qt/catalog_tree_view.h"
-#include "qt/display.h"
 #include "qt/elided_label.h"
+#include "qt/key_codes.h"
 #include "qt/look.h"
 #include "qt/qt_viewer.h"
 #include "qt/qtext.h"
@@ -27,9 +32,11 @@
 #include "tests/fakes/recorded_events.h"
 #include "tests/qt/file_manager_stand_in.h"
 #include "tests/qt/loopback_http_server.h"
+#include "tests/qt/page_answer.h"
 #include "tests/qt/when_shown.h"
 #include "texts/builtin_texts.h"
 #include "viewer/exit_cleanup.h"
+#include "viewer/keyboard_design.h"
 
 namespace lantu::qt {
 namespace {
@@ -248,14 +255,10 @@ for (const type of ["dragenter", "dragover", "dragleave", "drop"])
 // What the page has seen so far. The script goes to the page after the input
 // sent before it, so whatever reached the page is in the answer.
 std::string dragsSeenBy(QWebEngineView* browser) {
-    QString seen;
-    bool done = false;
-    browser->page()->runJavaScript(QStringLiteral("seen.join()"), [&](const QVariant& v) {
-        seen = v.toString();
-        done = true;
-    });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
-    return seen.toStdString();
+    return testing::scriptResult(browser->page(), QStringLiteral("seen.join()"))
+        .value_or(QVariant())
+        .toString()
+        .toStdString();
 }
 
 TEST_F(ViewerWindow, FilesDroppedOnThePlayerOrThePathBoxReachTheWindowOnceDropsAreAccepted) {
@@ -311,8 +314,8 @@ void perform(QWidget* widget, ControlEvent event) {
 }
 
 // Every event the design table lists reaches the dispatch as that control's,
-// and nothing else does: a new row needs no change here.
-TEST_F(ViewerWindow, EveryEventTheTableListsIsReportedForItsControl) {
+// and nothing else is reported with it: a new row needs no change here.
+TEST_F(ViewerWindow, EveryEventTheTableListsIsReportedForItsControlAndNothingElse) {
     testing::RecordedEvents recorded;
     qt.forwardEventsTo(recorded);
     qt.view().show();
@@ -324,17 +327,101 @@ TEST_F(ViewerWindow, EveryEventTheTableListsIsReportedForItsControl) {
                 continue;
             }
             SCOPED_TRACE(d.name);
-            recorded.controlEvents.clear();
+            recorded.clear();
             perform(named(d.id), event);
-            const int key = event == ControlEvent::KeyPressed ? 13 : 0;
+            const int key = event == ControlEvent::KeyPressed ? kEnterKeyCode : 0;
             EXPECT_EQ(recorded.controlEvents,
                       (std::vector<testing::RecordedEvents::ControlReport>{{d.id, event, key}}));
+            EXPECT_EQ(recorded.total(), 1u);
             ++performed;
         }
     }
     EXPECT_GT(performed, 0);
     qt.viewer().controls.setTimerPeriod(时钟_滚动公告, 10);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !recorded.timers.empty(); }, 2000));
+}
+
+// The keys the key table does not give a control stay the control's own:
+// typing, moving, leaving a box. Enter is told only where the table says.
+TEST_F(ViewerWindow, KeysBeyondTheTableAreNotReported) {
+    testing::RecordedEvents recorded;
+    qt.forwardEventsTo(recorded);
+    qt.view().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&qt.view()));
+    for (const ControlDesign& d : mainWindowDesign()) {
+        QWidget* widget = named(d.id);
+        if (widget == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(d.name);
+        const bool reportsKeys = d.events.has(ControlEvent::KeyPressed);
+        std::vector<Qt::Key> keys{Qt::Key_Escape, Qt::Key_A, Qt::Key_5, Qt::Key_F5, Qt::Key_Home};
+        if (!reportsKeys) {
+            keys.push_back(Qt::Key_Return);
+        }
+        for (Qt::Key key : keys) {
+            recorded.clear();
+            QTest::keyClick(widget, key);
+            EXPECT_EQ(recorded.total(), 0u) << QKeySequence(key).toString().toStdString();
+        }
+    }
+}
+
+// Each chord of the key table pressed in the main window and in the full-screen
+// window: its shortcut where it acts, nothing where it does not, and nothing else.
+TEST_F(ViewerWindow, EachShortcutIsReportedWhereItActsAndNothingElse) {
+    testing::RecordedEvents recorded;
+    qt.forwardEventsTo(recorded);
+    qt.view().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&qt.view()));
+    constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+    constexpr Qt::KeyboardModifiers kCtrlPad = Qt::ControlModifier | Qt::KeypadModifier;
+    const QKeyCombination chords[] = {
+        QKeyCombination(kCtrl, Qt::Key_F),
+        QKeyCombination(Qt::Key_F3),
+        QKeyCombination(kCtrl, Qt::Key_Equal),
+        QKeyCombination(kCtrl | Qt::ShiftModifier, Qt::Key_Plus),
+        QKeyCombination(kCtrlPad, Qt::Key_Plus),
+        QKeyCombination(kCtrl, Qt::Key_Minus),
+        QKeyCombination(kCtrlPad, Qt::Key_Minus),
+        QKeyCombination(kCtrl, Qt::Key_0),
+        QKeyCombination(kCtrlPad, Qt::Key_0),
+        QKeyCombination(Qt::Key_Escape),
+        QKeyCombination(Qt::Key_F11),
+        // Not chords of the table: typed, or the system's.
+        QKeyCombination(Qt::Key_F),
+        QKeyCombination(Qt::Key_0),
+        QKeyCombination(Qt::AltModifier, Qt::Key_F3),
+    };
+    std::set<int> covered;
+    const auto walk = [&](QWidget* target, KeyWindow where) {
+        for (QKeyCombination chord : chords) {
+            SCOPED_TRACE(QKeySequence(chord).toString().toStdString());
+            const QKeyEvent press(QEvent::KeyPress, chord.key(), chord.keyboardModifiers());
+            const std::optional<int> code = windowsKeyCode(press);
+            ASSERT_TRUE(code);
+            const bool control = chord.keyboardModifiers().testFlag(Qt::ControlModifier);
+            const bool alt = chord.keyboardModifiers().testFlag(Qt::AltModifier);
+            const std::optional<Shortcut> expected =
+                alt ? std::nullopt : shortcutOf(*code, control, where);
+            recorded.clear();
+            QTest::keyClick(target, chord.key(), chord.keyboardModifiers());
+            EXPECT_EQ(recorded.shortcuts,
+                      expected ? std::vector{*expected} : std::vector<Shortcut>{});
+            EXPECT_EQ(recorded.total(), recorded.shortcuts.size());
+            if (expected) {
+                covered.insert(*code);
+            }
+        }
+    };
+    walk(named(树型框1), KeyWindow::Main);
+    qt.fullScreen().enter();
+    ASSERT_NE(qt.fullScreen().window(), nullptr);
+    walk(qt.view().browser(超文本浏览框1)->focusProxy(), KeyWindow::FullScreen);
+    qt.fullScreen().leave();
+    for (const ShortcutKey& key : kShortcutKeys) {
+        EXPECT_TRUE(covered.contains(key.keyCode)) << key.keyCode;
+    }
 }
 
 TEST_F(ViewerWindow, EachPromptButtonIsReportedAsItself) {
@@ -376,9 +463,9 @@ protected:
                            kLongName.toUtf8().toPercentEncoding() + "'>慢的</a>"});
         server.answer("/catalogs/demo.lt", {"application/octet-stream", catalog});
         server.answer("/catalogs/broken.lt",
-                      {"application/octet-stream", QByteArray(100, 'x'), 100000});
+                      {"application/octet-stream", QByteArray(100, 'x'), 100000, true});
         server.answer("/catalogs/" + kLongName.toUtf8().toPercentEncoding(),
-                      {"application/octet-stream", QByteArray(400 * 1024, 'y'), -1, 100});
+                      {"application/octet-stream", QByteArray(400 * 1024, 'y'), -1, true});
         qt.view().show();
         QWebEngineView* browser = qt.view().browser(超文本浏览框2);
         QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
@@ -477,6 +564,9 @@ TEST_F(Downloading, ACompleteDownloadOpensItsFolderOrGoesStraightIntoTheViewer) 
 
 TEST_F(Downloading, ABrokenTransferIsReportedAsFailedAndLeavesNoFile) {
     click("b");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status() == QStringLiteral("正在下载"); }, 60000))
+        << status().toStdString();
+    server.breakOffStalled();
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return status().startsWith(QStringLiteral("下载失败")); }, 40000))
         << status().toStdString();
@@ -516,9 +606,8 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    lantu::qt::allowBrowserEngineAsRoot();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    lantu::qt::prepareToolkit();
     QApplication app(argc, argv);
-    lantu::qt::applyViewerFont();
+    lantu::qt::prepareApplication();
     return RUN_ALL_TESTS();
 }

@@ -4,7 +4,7 @@
 
 #include <QByteArray>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
+#include <QString>
 
 // Which composition the viewer takes, and that these tests run on it.
 namespace lantu::qt {
@@ -33,7 +33,7 @@ TEST(WindowComposition, ProcessorRasterisersAndNoOpenGLAreSoftwareAGpuIsNot) {
 // draw the web views with the software scene graph, as users there get them.
 TEST(WindowComposition, TheTestsComposeAsTheViewerDoesOnThisMachine) {
     const QByteArray renderer = openGLRenderer();
-    const bool software = QQuickWindow::graphicsApi() == QSGRendererInterface::Software;
+    const bool software = QQuickWindow::sceneGraphBackend() == QStringLiteral("software");
     EXPECT_EQ(software, namesSoftwareRasteriser(renderer)) << renderer.constData();
 }
 
