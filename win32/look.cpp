@@ -78,30 +78,32 @@ BOOL CALLBACK flattenChild(HWND window, LPARAM) {
 }
 
 BOOL CALLBACK flattenTopLevel(HWND window, LPARAM) {
-    flatten(window);
-    EnumChildWindows(window, flattenChild, 0);
+    flattenWindow(window);
     return TRUE;
 }
 
-// A window made later is flattened once its creation has given it its class
-// and styles, before it first draws.
-LRESULT CALLBACK creationWatch(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_CREATEWND) {
-        flatten(reinterpret_cast<HWND>(wParam));
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
+void allowVisualStyles() {
+    SetThemeAppProperties(STAP_ALLOW_NONCLIENT | STAP_ALLOW_CONTROLS | STAP_ALLOW_WEBCONTENT);
 }
 
 }  // namespace
 
-void applyFlatLook() {
-    SetThemeAppProperties(STAP_ALLOW_NONCLIENT | STAP_ALLOW_CONTROLS | STAP_ALLOW_WEBCONTENT);
+void flattenWindow(HWND window) {
+    allowVisualStyles();
+    flatten(window);
+    EnumChildWindows(window, flattenChild, 0);
+}
+
+// A window made later is flattened once its creation has given it its class
+// and styles, before it first draws.
+void FlatLook::apply() {
     EnumThreadWindows(GetCurrentThreadId(), flattenTopLevel, 0);
-    // Once: the look stays for the thread's life, the prompt applying it again.
-    static bool watching = false;
-    if (!watching) {
-        watching =
-            SetWindowsHookExW(WH_CBT, creationWatch, nullptr, GetCurrentThreadId()) != nullptr;
+    if (!creations_) {
+        creations_.emplace(WH_CBT, [](int code, WPARAM wParam, LPARAM) {
+            if (code == HCBT_CREATEWND) {
+                flatten(reinterpret_cast<HWND>(wParam));
+            }
+        });
     }
 }
 

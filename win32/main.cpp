@@ -9,7 +9,6 @@
 #include "viewer/exit_cleanup.h"
 #include "viewer/learning.h"
 #include "viewer/record_on_disk.h"
-#include "win32/browser_host.h"
 #include "win32/learning_view.h"
 #include "win32/win32_viewer.h"
 #include "win32/window_keys.h"
@@ -19,8 +18,7 @@ namespace {
 int runMessageLoop() {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (lantu::win32::translateWindowKeys(message) ||
-            lantu::win32::BrowserHost::translateAccelerator(message)) {
+        if (lantu::win32::takeBeforeDispatch(message)) {
             continue;
         }
         TranslateMessage(&message);

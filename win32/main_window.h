@@ -16,6 +16,7 @@
 #include "viewer/view_events.h"
 #include "win32/catalog_tree_view.h"
 #include "win32/dpi_scale.h"
+#include "win32/full_screen_player.h"
 
 namespace lantu::win32 {
 
@@ -58,6 +59,12 @@ public:
     ControlWindow& control(Control control) { return controls_.at(control); }
     CatalogTreeView& tree(Control control) { return *trees_.at(control); }
 
+    // A control's place in its container, in physical pixels. While the
+    // player covers the screen, its place is the one it goes back to.
+    RECT placeOf(Control control) const;
+    void setPlace(Control control, const RECT& physical);
+    FullScreenPlayer& fullScreen() { return *fullScreen_; }
+
     void setFont(Control control, const Font& design);
     void setTimerPeriod(Control timer, int milliseconds);
     int currentTab() const;
@@ -70,6 +77,9 @@ public:
     void reportShortcut(Shortcut shortcut);
 
 private:
+    static constexpr int kFirstControlId = 1000;
+    static constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
     static LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT notify(const NMHDR& header);
@@ -82,13 +92,17 @@ private:
     HWND createControl(const ControlDesign& design, const RECT& place, HWND parent, int id);
     HWND containerOf(const ControlDesign& design) const;
 
+    void report(Control control, ControlEvent event, int keyCode = 0);
+    void forwardBrowserEvents();
+    void reportFullScreen(FullScreenEvent event);
+
     HWND hwnd_ = nullptr;
     DpiScale scale_;
-    void report(Control control, ControlEvent event, int keyCode = 0);
 
     ViewEvents* events_ = nullptr;
     std::map<Control, ControlWindow> controls_;
     std::map<Control, std::unique_ptr<CatalogTreeView>> trees_;
+    std::optional<FullScreenPlayer> fullScreen_;
 };
 
 }  // namespace lantu::win32

@@ -85,7 +85,7 @@ void Win32RecommendationPrompt::load() {
     placeScaled(window_, place, scale_);
     makeFont();
     createControls();
-    applyFlatLook();
+    flattenWindow(window_);
     ShowWindow(window_, SW_SHOW);
 }
 

@@ -61,7 +61,7 @@ void dispatchPendingMessages() {
             SendMessageW(GetAncestor(message.hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
             continue;
         }
-        if (waitingForWork() ? isInput(message) : translateWindowKeys(message)) {
+        if (waitingForWork() ? isInput(message) : takeBeforeDispatch(message)) {
             continue;
         }
         TranslateMessage(&message);

@@ -13,10 +13,12 @@ using Microsoft::WRL::ComPtr;
 // never delivers one (no HTML engine, a failing page) holds nothing longer.
 constexpr DWORD kDocumentDeadline = 3000;
 
-// The document of a browser: what is written replaces what it showed.
+// The document of a browser: what is written replaces what it showed. The
+// browser is found again by its window for each write, being gone maybe.
 class BrowserDocument : public Document {
 public:
-    explicit BrowserDocument(ComPtr<IHTMLDocument2> document) : document_(std::move(document)) {}
+    BrowserDocument(HWND browser, ComPtr<IHTMLDocument2> document)
+        : browser_(browser), document_(std::move(document)) {}
 
     void write(std::string_view htmlUtf8) override {
         const std::wstring html = widen(htmlUtf8);
@@ -32,9 +34,13 @@ public:
         document_->write(pieces);
         document_->close();
         SafeArrayDestroy(pieces);
+        if (BrowserHost* host = BrowserHost::of(browser_)) {
+            host->pageWritten();
+        }
     }
 
 private:
+    HWND browser_;
     ComPtr<IHTMLDocument2> document_;
 };
 
@@ -68,7 +74,7 @@ std::shared_ptr<Document> Win32Browsers::document(Control browser) {
     if (!document) {
         return nullptr;
     }
-    return std::make_shared<BrowserDocument>(std::move(document));
+    return std::make_shared<BrowserDocument>(host->window(), std::move(document));
 }
 
 void Win32Browsers::setZoom(Control browser, int percent) {

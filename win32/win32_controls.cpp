@@ -7,11 +7,11 @@
 namespace lantu::win32 {
 
 RECT Win32Controls::place(Control c) const {
-    return view_.scale().toDesign(placeInParent(view_.window(c)));
+    return view_.scale().toDesign(view_.placeOf(c));
 }
 
 void Win32Controls::move(Control c, const RECT& r) {
-    placeScaled(view_.window(c), r, view_.scale());
+    view_.setPlace(c, view_.scale().toPhysical(r));
 }
 
 int Win32Controls::left(Control c) const {

@@ -2,8 +2,6 @@
 
 #include <shellapi.h>
 
-#include "win32/look.h"
-
 namespace lantu::win32 {
 
 RECT Win32MainWindow::outer() const {
@@ -35,7 +33,7 @@ void Win32MainWindow::redraw() {
 }
 
 void Win32MainWindow::applyFlatLook() {
-    win32::applyFlatLook();
+    flatLook_.apply();
     redraw();
 }
 

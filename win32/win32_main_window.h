@@ -1,6 +1,7 @@
 #pragma once
 
 #include "viewer/ports.h"
+#include "win32/look.h"
 #include "win32/main_window.h"
 
 namespace lantu::win32 {
@@ -25,6 +26,7 @@ private:
     RECT client() const;
 
     MainWindowView& view_;
+    FlatLook flatLook_;
 };
 
 }  // namespace lantu::win32

@@ -4,7 +4,6 @@
 #include "viewer/shared_state.h"
 #include "viewer/viewer.h"
 #include "win32/badge_window.h"
-#include "win32/full_screen_player.h"
 #include "win32/main_window.h"
 #include "win32/network_adapter.h"
 #include "win32/recommendation_prompt.h"
@@ -33,7 +32,7 @@ public:
     void forwardEventsTo(ViewEvents& events);
     Win32BadgeWindow& badge() { return badge_; }
     Win32RecommendationPrompt& prompt() { return prompt_; }
-    FullScreenPlayer& fullScreen() { return fullScreen_; }
+    FullScreenPlayer& fullScreen() { return view_.fullScreen(); }
 
 private:
     MainWindowView view_;
@@ -49,7 +48,6 @@ private:
     Win32RecommendationPrompt prompt_{view_.handle()};
     NetworkAdapter network_{clock_, view_.handle()};
     Win32WindowTree windowTree_;
-    FullScreenPlayer fullScreen_{view_.window(Control::超文本浏览框1)};
     Viewer viewer_;
     Dispatch dispatch_{viewer_};
 };

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "viewer/keyboard_design.h"
+#include "win32/browser_host.h"
 #include "win32/full_screen_player.h"
 #include "win32/main_window.h"
 
@@ -99,6 +100,10 @@ bool translateWindowKeys(const MSG& message) {
         return true;
     }
     return false;
+}
+
+bool takeBeforeDispatch(MSG& message) {
+    return translateWindowKeys(message) || BrowserHost::translateAccelerator(message);
 }
 
 }  // namespace lantu::win32

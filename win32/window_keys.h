@@ -11,4 +11,9 @@ namespace lantu::win32 {
 // the message was one of them and has been answered.
 bool translateWindowKeys(const MSG& message);
 
+// What the windows take of a message before it is dispatched, in every loop
+// that takes input: the window's keys above, then a key meant for a page,
+// which its browser control takes first. True when it was taken.
+bool takeBeforeDispatch(MSG& message);
+
 }  // namespace lantu::win32

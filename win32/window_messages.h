@@ -13,5 +13,8 @@ inline constexpr UINT kKeyPressed = WM_APP + 2;
 inline constexpr UINT kAnnouncementsArrived = WM_APP + 3;
 // lParam: the tree view double-clicked, told once its own expanding is done.
 inline constexpr UINT kTreeDoubleClicked = WM_APP + 4;
+// To a browser's window: its page's full screen has changed, as its document
+// told while it dispatched its event.
+inline constexpr UINT kPageFullScreenChanged = WM_APP + 5;
 
 }  // namespace lantu::win32

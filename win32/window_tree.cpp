@@ -12,9 +12,6 @@ namespace {
 
 constexpr UINT_PTR kSubclassId = 0x4C54;  // one subclass per window, whoever installs it
 
-// The tree whose hooks run on this thread; one viewer per GUI thread.
-thread_local Win32WindowTree* hookedTree = nullptr;
-
 HWND hwndOf(WindowHandle window) {
     return static_cast<HWND>(const_cast<void*>(window));
 }
@@ -23,17 +20,13 @@ HWND hwndOf(WindowHandle window) {
 
 Win32WindowTree::Win32WindowTree(std::function<HWND(Control)> windowOf,
                                  std::vector<HookRecord>& hookTable)
-    : windowOf_(std::move(windowOf)), hookTable_(hookTable) {
-    hookedTree = this;
-    creationHook_ = SetWindowsHookExW(WH_CBT, creationStarted, nullptr, GetCurrentThreadId());
-}
+    : windowOf_(std::move(windowOf)),
+      hookTable_(hookTable),
+      creations_(WH_CBT, [this](int code, WPARAM wParam, LPARAM lParam) {
+          creationStarted(code, wParam, lParam);
+      }) {}
 
 Win32WindowTree::~Win32WindowTree() {
-    UnhookWindowsHookEx(creationHook_);
-    if (finishHook_ != nullptr) {
-        UnhookWindowsHookEx(finishHook_);
-    }
-    hookedTree = nullptr;
     for (const HookRecord& record : hookTable_) {
         RemoveWindowSubclass(hwndOf(record.window), suppressingProcedure, kSubclassId);
     }
@@ -79,28 +72,23 @@ LRESULT CALLBACK Win32WindowTree::suppressingProcedure(HWND hwnd, UINT message, 
 // each one costs round trips to the server: a large catalog tree took seconds
 // to fill), so that hook is only in place while a window below a covered one
 // is being created, which a hook on creations tells.
-LRESULT CALLBACK Win32WindowTree::creationStarted(int code, WPARAM wParam, LPARAM lParam) {
-    const LRESULT result = CallNextHookEx(nullptr, code, wParam, lParam);
-    if (hookedTree != nullptr && code == HCBT_CREATEWND) {
+void Win32WindowTree::creationStarted(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND) {
         const CREATESTRUCTW& creation = *reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs;
-        hookedTree->watchCreation(reinterpret_cast<HWND>(wParam), creation);
-    } else if (hookedTree != nullptr && code == HCBT_DESTROYWND) {
-        hookedTree->stopWatching(reinterpret_cast<HWND>(wParam));
+        watchCreation(reinterpret_cast<HWND>(wParam), creation);
+    } else if (code == HCBT_DESTROYWND) {
+        stopWatching(reinterpret_cast<HWND>(wParam));
     }
-    return result;
 }
 
-LRESULT CALLBACK Win32WindowTree::creationFinished(int code, WPARAM wParam, LPARAM lParam) {
-    const LRESULT result = CallNextHookEx(nullptr, code, wParam, lParam);
+void Win32WindowTree::creationFinished(int code, LPARAM lParam) {
     const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-    if (hookedTree != nullptr && code == HC_ACTION && call->message == WM_CREATE &&
-        hookedTree->isBeingCreated(call->hwnd)) {
-        hookedTree->stopWatching(call->hwnd);
+    if (code == HC_ACTION && call->message == WM_CREATE && isBeingCreated(call->hwnd)) {
+        stopWatching(call->hwnd);
         if (call->lResult != -1) {
-            hookedTree->coverIfBelowCovered(call->hwnd);
+            coverIfBelowCovered(call->hwnd);
         }
     }
-    return result;
 }
 
 // A window made while its parent is still being created is watched too: its
@@ -111,17 +99,17 @@ void Win32WindowTree::watchCreation(HWND created, const CREATESTRUCTW& creation)
         return;
     }
     beingCreated_.push_back(created);
-    if (finishHook_ == nullptr) {
-        finishHook_ =
-            SetWindowsHookExW(WH_CALLWNDPROCRET, creationFinished, nullptr, GetCurrentThreadId());
+    if (!finishes_) {
+        finishes_.emplace(WH_CALLWNDPROCRET, [this](int code, WPARAM, LPARAM lParam) {
+            creationFinished(code, lParam);
+        });
     }
 }
 
 void Win32WindowTree::stopWatching(HWND window) {
     std::erase(beingCreated_, window);
-    if (beingCreated_.empty() && finishHook_ != nullptr) {
-        UnhookWindowsHookEx(finishHook_);
-        finishHook_ = nullptr;
+    if (beingCreated_.empty()) {
+        finishes_.reset();
     }
 }
 

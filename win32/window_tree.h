@@ -3,10 +3,12 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "viewer/hook_record.h"
 #include "viewer/ports.h"
+#include "win32/thread_hook.h"
 
 namespace lantu::win32 {
 
@@ -28,8 +30,8 @@ public:
 private:
     static LRESULT CALLBACK suppressingProcedure(HWND hwnd, UINT message, WPARAM wParam,
                                                  LPARAM lParam, UINT_PTR, DWORD_PTR tree);
-    static LRESULT CALLBACK creationStarted(int code, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK creationFinished(int code, WPARAM wParam, LPARAM lParam);
+    void creationStarted(int code, WPARAM wParam, LPARAM lParam);
+    void creationFinished(int code, LPARAM lParam);
     void watchCreation(HWND created, const CREATESTRUCTW& creation);
     void stopWatching(HWND window);
     bool isBeingCreated(HWND window) const;
@@ -37,9 +39,9 @@ private:
 
     std::function<HWND(Control)> windowOf_;
     std::vector<HookRecord>& hookTable_;
-    HHOOK creationHook_ = nullptr;
-    HHOOK finishHook_ = nullptr;      // only while a watched window is being created
-    std::vector<HWND> beingCreated_;  // watched windows whose WM_CREATE has not returned
+    ThreadHook creations_;
+    std::optional<ThreadHook> finishes_;  // only while a watched window is being created
+    std::vector<HWND> beingCreated_;      // watched windows whose WM_CREATE has not returned
 };
 
 }  // namespace lantu::win32

@@ -1,8 +1,10 @@
 #include <mshtmhst.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "base/text_codec.h"
 #include "base/utf16.h"
@@ -48,25 +50,75 @@ protected:
 };
 
 // The value is named after the program that makes the controls: here, the test.
-TEST_F(BrowsersTest, TheControlsGetTheCurrentDocumentModeAndADpiAwareHost) {
+std::wstring programName() {
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
-    const std::wstring program = std::filesystem::path(path).filename().wstring();
+    return std::filesystem::path(path).filename().wstring();
+}
+
+std::optional<DWORD> documentModeValue(const wchar_t* name) {
     DWORD mode = 0;
     DWORD size = sizeof mode;
-    ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, kBrowserEmulationKey, program.c_str(),
-                           RRF_RT_REG_DWORD, nullptr, &mode, &size),
-              ERROR_SUCCESS);
-    EXPECT_EQ(mode, 11001u);
+    if (RegGetValueW(HKEY_CURRENT_USER, kBrowserEmulationKey, name, RRF_RT_REG_DWORD, nullptr,
+                     &mode, &size) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    return mode;
+}
 
+void setDocumentModeValue(DWORD mode) {
+    RegSetKeyValueW(HKEY_CURRENT_USER, kBrowserEmulationKey, programName().c_str(), REG_DWORD,
+                    &mode, sizeof mode);
+}
+
+// Whether anything writes a value of the key while `run` runs, as the
+// system tells it.
+bool writesTheKey(const std::function<void()>& run) {
+    HKEY key = nullptr;
+    RegOpenKeyExW(HKEY_CURRENT_USER, kBrowserEmulationKey, 0, KEY_NOTIFY, &key);
+    HANDLE changed = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    RegNotifyChangeKeyValue(key, FALSE, REG_NOTIFY_CHANGE_LAST_SET, changed, TRUE);
+    run();
+    const bool written = WaitForSingleObject(changed, 0) == WAIT_OBJECT_0;
+    CloseHandle(changed);
+    RegCloseKey(key);
+    return written;
+}
+
+// The controls made at start-up asked for the current mode; asking again
+// writes only a value that is missing or names another mode, and never the
+// key's default value.
+TEST_F(BrowsersTest, TheCurrentDocumentModeIsWrittenOnlyWhereItIsMissingOrOther) {
+    const std::wstring program = programName();
+    EXPECT_EQ(documentModeValue(program.c_str()), 11001u);
+    EXPECT_FALSE(writesTheKey(askForCurrentDocumentMode));
+
+    setDocumentModeValue(7000);
+    EXPECT_TRUE(writesTheKey(askForCurrentDocumentMode));
+    EXPECT_EQ(documentModeValue(program.c_str()), 11001u);
+
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kBrowserEmulationKey, program.c_str());
+    EXPECT_TRUE(writesTheKey(askForCurrentDocumentMode));
+    EXPECT_EQ(documentModeValue(program.c_str()), 11001u);
+    EXPECT_EQ(documentModeValue(nullptr), std::nullopt);
+}
+
+// The handler the control itself holds, reached from the control as it
+// reaches it: its pages scale with the screen (the users' 125 to 200 per
+// cent) and have no sunken border.
+TEST_F(BrowsersTest, TheControlsOwnSiteAsksForPagesThatScaleWithTheScreen) {
     for (Control browser : {超文本浏览框1, 超文本浏览框2}) {
+        SCOPED_TRACE(controlName(browser));
+        ASSERT_TRUE(host(browser).control());
+        Microsoft::WRL::ComPtr<IOleClientSite> site;
+        ASSERT_EQ(host(browser).control()->GetClientSite(&site), S_OK);
         Microsoft::WRL::ComPtr<IDocHostUIHandler> handler;
-        ASSERT_TRUE(SUCCEEDED(host(browser).site().As(&handler)));
+        ASSERT_TRUE(SUCCEEDED(site.As(&handler)));
         DOCHOSTUIINFO info{};
         info.cbSize = sizeof info;
         ASSERT_EQ(handler->GetHostInfo(&info), S_OK);
-        EXPECT_EQ(info.dwFlags, static_cast<DWORD>(DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_THEME |
-                                                   DOCHOSTUIFLAG_DPI_AWARE));
+        EXPECT_TRUE(info.dwFlags & DOCHOSTUIFLAG_DPI_AWARE);
+        EXPECT_TRUE(info.dwFlags & DOCHOSTUIFLAG_NO3DBORDER);
     }
 }
 
@@ -90,6 +142,20 @@ TEST_F(BrowsersTest, ANavigationReachesTheServerItNames) {
     ASSERT_TRUE(pumpUntil([&] { return !server.requests().empty(); }, 10000));
     EXPECT_EQ(asked[超文本浏览框2].back(), widen(address));
     EXPECT_TRUE(server.requests().front().starts_with("GET /download/index.html HTTP/1.1"));
+}
+
+// Each page a browser shows, or fails to show, is told, whatever asked for
+// it: the viewer sets the player's zoom again on each.
+TEST_F(BrowsersTest, EveryPageShownOrFailedIsTold) {
+    RecordedEvents recorded;
+    win32.forwardEventsTo(recorded);
+    for (Control browser : {超文本浏览框1, 超文本浏览框2}) {
+        SCOPED_TRACE(controlName(browser));
+        recorded.clear();
+        win32.viewer().browsers.navigate(browser, "http://127.0.0.1:9/");
+        EXPECT_TRUE(pumpUntil([&] { return !recorded.pagesLoaded.empty(); }, 30000));
+        EXPECT_EQ(recorded.pagesLoaded, std::vector<Control>{browser});
+    }
 }
 
 // A control that never gets a document (no page engine, a refused address)
@@ -181,16 +247,53 @@ TEST_F(BrowsersTest, RightClicksNeverReachTheBrowsersWindowsAndLeftClicksDo) {
     DestroyWindow(probe);
 }
 
+// The hooks that watch a thread's new windows are the thread's, one of each
+// kind: a viewer going takes its listening away, not the other's.
+TEST(WindowTreeHooks, AViewerGoingLeavesAnotherOnTheThreadCoveringItsBrowser) {
+    SharedState firstState, secondState;
+    CatalogTree firstTrees[2], secondTrees[2];
+    Win32Viewer first{firstState, firstTrees[0], firstTrees[1]};
+    suppressContextMenu(first.viewer(), 超文本浏览框1);
+    {
+        Win32Viewer second{secondState, secondTrees[0], secondTrees[1]};
+        suppressContextMenu(second.viewer(), 超文本浏览框1);
+    }
+    HWND probe = ProbeWindow::createBelow(first.view().window(超文本浏览框1));
+    EXPECT_TRUE(covered(firstState, probe));
+    DestroyWindow(probe);
+}
+
+// Counts the ticks as they come, for a worker thread to wait on.
+class CountedTicks : public RecordedEvents {
+public:
+    void timerFired(Control timer) override {
+        RecordedEvents::timerFired(timer);
+        ++ticks;
+    }
+    std::atomic<int> ticks = 0;
+};
+
+// Returns once the GUI thread has taken every message posted to it before
+// the call: a sent message is taken before the posted ones of the same pass,
+// so the second is taken only after that pass has dealt with them.
+void awaitPostedMessagesTaken(HWND window) {
+    SendMessageW(window, WM_NULL, 0, 0);
+    SendMessageW(window, WM_NULL, 0, 0);
+}
+
 TEST_F(BrowsersTest, WhileAWaitRunsTimersAndPaintingGoOnAndClicksAreDropped) {
     win32.viewer().window.show();
-    RecordedEvents recorded;
+    CountedTicks recorded;
     win32.forwardEventsTo(recorded);
     controls().setTimerPeriod(时钟_滚动公告, 50);
     HWND button = window(按钮_隐藏目录);
-    runWhilePainting([button] {
+    runWhilePainting([&] {
         PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
         PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-        Sleep(600);
+        awaitPostedMessagesTaken(button);
+        for (int k = 0; recorded.ticks < 3 && k < 3000; ++k) {
+            Sleep(10);
+        }
     });
     EXPECT_EQ(recorded.controlEvents.size(), 0u);
     EXPECT_GE(recorded.timers.size(), 3u);

@@ -2,14 +2,20 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "base/text_codec.h"
 #include "tests/catalog/catalog_content.h"
+#include "tests/fakes/recorded_events.h"
 #include "tests/support/loopback_server.h"
 #include "tests/win32/message_box_watcher.h"
 #include "tests/win32/win32_fixture.h"
+#include "viewer/pump_events.h"
 #include "win32/browser_host.h"
+#include "win32/waiting.h"
 #include "win32/win32_viewer.h"
 
 // The keyboard alone, through the message loop as the user's keys come.
@@ -52,6 +58,70 @@ protected:
 
     bool expanded(int item) { return catalogTree.itemIsExpanded(item); }
 };
+
+// Stands in for the object a browser control makes active when a page takes
+// the focus (Wine's control has no page): it takes every key, as a page's
+// form takes Tab and Enter and its text Ctrl+C, and keeps them.
+class StandInPage : public IOleInPlaceActiveObject {
+public:
+    std::vector<WPARAM> keys;
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
+        if (riid == IID_IUnknown || riid == IID_IOleWindow || riid == IID_IOleInPlaceActiveObject) {
+            *object = static_cast<IOleInPlaceActiveObject*>(this);
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE TranslateAccelerator(LPMSG message) override {
+        if (message->message == WM_KEYDOWN) {
+            keys.push_back(message->wParam);
+        }
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE OnFrameWindowActivate(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnDocWindowActivate(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE ResizeBorder(LPCRECT, IOleInPlaceUIWindow*, BOOL) override {
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE EnableModeless(BOOL) override { return S_OK; }
+};
+
+// The control makes its page's object active through the frame its site
+// gave it; keys for the page then reach that object in every loop that
+// takes input: the main loop's, a handler's pumping (the ticker rests in
+// one for over a second of every cycle). During a wait, input is dropped.
+TEST_F(Keyboard, KeysForAPageReachItWhileHandlersPumpButNotDuringAWait) {
+    HWND browser = window(超文本浏览框1);
+    BrowserHost* host = BrowserHost::of(browser);
+    ASSERT_TRUE(host != nullptr && host->control());
+    Microsoft::WRL::ComPtr<IOleClientSite> site;
+    ASSERT_EQ(host->control()->GetClientSite(&site), S_OK);
+    Microsoft::WRL::ComPtr<IOleInPlaceFrame> frame;
+    ASSERT_TRUE(SUCCEEDED(site.As(&frame)));
+    StandInPage page;
+    frame->SetActiveObject(&page, nullptr);
+
+    for (WPARAM key : {WPARAM{VK_TAB}, WPARAM{VK_RETURN}, WPARAM{'C'}}) {
+        PostMessageW(browser, WM_KEYDOWN, key, 1);
+    }
+    pumpEvents(win32.viewer().clock, 1);
+    EXPECT_EQ(page.keys, (std::vector<WPARAM>{VK_TAB, VK_RETURN, 'C'}));
+
+    page.keys.clear();
+    runWhilePainting([browser] {
+        PostMessageW(browser, WM_KEYDOWN, VK_TAB, 1);
+        SendMessageW(browser, WM_NULL, 0, 0);  // taken before the key,
+        SendMessageW(browser, WM_NULL, 0, 0);  // and this after it
+    });
+    EXPECT_EQ(page.keys, std::vector<WPARAM>{});
+    frame->SetActiveObject(nullptr, nullptr);
+}
 
 TEST_F(Keyboard, EnterOnALessonPlaysItAndTheProbeReachesTheServer) {
     test::LoopbackServer server(
@@ -142,18 +212,65 @@ TEST_F(Keyboard, TabFollowsTheDesignsOrderAndShiftTabGoesBack) {
     EXPECT_EQ(GetFocus(), window(选择夹1));
 }
 
-TEST_F(Keyboard, CtrlPlusMinusAndZeroZoomThePlayer) {
-    BrowserHost* player = BrowserHost::of(window(超文本浏览框1));
-    ASSERT_NE(player, nullptr);
-    HWND tree = window(树型框1);
-    SetFocus(tree);
-    press(tree, VK_OEM_PLUS, true);
-    press(tree, VK_ADD, true);
-    EXPECT_EQ(player->zoom(), 125);
-    press(tree, VK_OEM_MINUS, true);
-    EXPECT_EQ(player->zoom(), 110);
-    press(tree, '0', true);
-    EXPECT_EQ(player->zoom(), 100);
+// The window's keys reach the dispatch as the key table's shortcuts, never
+// as keys: the zoom chords in the main window and over the screen alike,
+// finding only in the main window, leaving only in full screen. What the
+// zoom does is the viewer's; the control's optical zoom itself needs a page,
+// which Wine's control never has.
+TEST_F(Keyboard, TheWindowsKeysAreTheTablesShortcutsInEachWindow) {
+    using lantu::testing::RecordedEvents;
+    using enum Shortcut;
+    RecordedEvents recorded;
+    win32.forwardEventsTo(recorded);
+    const struct {
+        const char* name;
+        WPARAM key;
+        bool control;
+        std::optional<Shortcut> inMainWindow, inFullScreen;
+    } keys[] = {
+        {"Ctrl+plus", VK_OEM_PLUS, true, ZoomIn, ZoomIn},
+        {"Ctrl+keypad plus", VK_ADD, true, ZoomIn, ZoomIn},
+        {"Ctrl+minus", VK_OEM_MINUS, true, ZoomOut, ZoomOut},
+        {"Ctrl+keypad minus", VK_SUBTRACT, true, ZoomOut, ZoomOut},
+        {"Ctrl+0", '0', true, ActualSize, ActualSize},
+        {"Ctrl+keypad 0", VK_NUMPAD0, true, ActualSize, ActualSize},
+        {"Ctrl+F", 'F', true, FindInCatalog, std::nullopt},
+        {"F3", VK_F3, false, FindInCatalog, std::nullopt},
+        {"Esc", VK_ESCAPE, false, std::nullopt, LeaveFullScreen},
+        {"F11", VK_F11, false, std::nullopt, LeaveFullScreen},
+        {"plus", VK_OEM_PLUS, false, std::nullopt, std::nullopt},
+        {"A", 'A', false, std::nullopt, std::nullopt},
+    };
+    HWND player = window(超文本浏览框1);
+    for (const bool fullScreen : {false, true}) {
+        if (fullScreen) {
+            win32.fullScreen().enter();
+        }
+        HWND target = fullScreen ? player : window(树型框1);
+        for (const auto& k : keys) {
+            SCOPED_TRACE(std::string(k.name) + (fullScreen ? " in full screen" : ""));
+            SetFocus(target);
+            recorded.clear();
+            press(target, k.key, k.control);
+            const std::optional<Shortcut> expected = fullScreen ? k.inFullScreen : k.inMainWindow;
+            EXPECT_EQ(recorded.shortcuts,
+                      expected ? std::vector<Shortcut>{*expected} : std::vector<Shortcut>{});
+            EXPECT_EQ(recorded.total() - recorded.timers.size(), recorded.shortcuts.size());
+        }
+        // The wheel turned with Ctrl over the player; without Ctrl it scrolls.
+        for (const auto& [delta, keys, expected] :
+             {std::tuple{WHEEL_DELTA, MK_CONTROL, std::optional{ZoomIn}},
+              std::tuple{-WHEEL_DELTA, MK_CONTROL, std::optional{ZoomOut}},
+              std::tuple{WHEEL_DELTA, 0, std::optional<Shortcut>{}}}) {
+            SCOPED_TRACE(delta);
+            recorded.clear();
+            PostMessageW(player, WM_MOUSEWHEEL, MAKEWPARAM(keys, delta), 0);
+            settle();
+            EXPECT_EQ(recorded.shortcuts,
+                      expected ? std::vector<Shortcut>{*expected} : std::vector<Shortcut>{});
+        }
+    }
+    win32.fullScreen().leave();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <map>
 #include <string_view>
 
 #include "base/utf16.h"
@@ -168,9 +169,24 @@ void perform(HWND control, ControlEvent event) {
     }
 }
 
+// Whether `event` can be made on a control of `kind` without the control
+// waiting for more (a tree view held a button press until its release).
+bool canPerform(ControlKind kind, ControlEvent event) {
+    switch (event) {
+        case ControlEvent::SelectionMoved:
+            return kind == ControlKind::TreeView;
+        case ControlEvent::TabChosen:
+            return kind == ControlKind::TabControl;
+        default:
+            return true;
+    }
+}
+
 // Every event the design table lists reaches the dispatch as that control's,
-// and nothing else does: a new row needs no change here.
-TEST_F(Win32ViewerTest, EveryEventTheTableListsIsReportedForItsControl) {
+// and nothing else does: an event a control's row does not list, made on it,
+// is not reported, nor does any event come of another kind. A new row needs
+// no change here.
+TEST_F(Win32ViewerTest, EveryEventTheTableListsIsReportedForItsControlAndNoOther) {
     using lantu::testing::RecordedEvents;
     RecordedEvents recorded;
     win32.forwardEventsTo(recorded);
@@ -179,26 +195,42 @@ TEST_F(Win32ViewerTest, EveryEventTheTableListsIsReportedForItsControl) {
         lantu::testing::content({{.text = "\xD2\xBB"}, {.text = "\xB6\xFE"}});  // 一, 二
     catalogTree.setContent(twoLessons);
     resultsTree.setContent(twoLessons);
-    int performed = 0;
+    settle();
+    int listed = 0;
     for (const ControlDesign& d : mainWindowDesign()) {
+        if (window(d.id) == nullptr) {
+            continue;
+        }
         for (ControlEvent event : kEveryControlEvent) {
-            if (!d.events.has(event)) {
+            if (!canPerform(d.kind, event)) {
                 continue;
             }
-            SCOPED_TRACE(d.name);
+            SCOPED_TRACE(std::string(d.name) + " " + std::to_string(static_cast<int>(event)));
             if (d.tabPage >= 0) {
                 controls().setCurrentTab(d.tabPage);
             }
-            recorded.controlEvents.clear();
+            recorded = RecordedEvents();
             perform(window(d.id), event);
-            pumpUntil([&] { return !recorded.controlEvents.empty(); }, 2000);
-            const int key = event == ControlEvent::KeyPressed ? VK_RETURN : 0;
-            EXPECT_EQ(recorded.controlEvents,
-                      (std::vector<RecordedEvents::ControlReport>{{d.id, event, key}}));
-            ++performed;
+            settle();
+            std::vector<RecordedEvents::ControlReport> expected;
+            if (d.events.has(event)) {
+                const int key = event == ControlEvent::KeyPressed ? VK_RETURN : 0;
+                expected.push_back({d.id, event, key});
+                ++listed;
+            }
+            EXPECT_EQ(recorded.controlEvents, expected);
+            EXPECT_EQ(recorded.total() - recorded.timers.size(), expected.size());
+        }
+        // Of the keys, only the table's are told; the rest stay the control's.
+        for (const WPARAM key : {WPARAM{'A'}, WPARAM{VK_ESCAPE}, WPARAM{VK_SPACE}}) {
+            SCOPED_TRACE(std::string(d.name) + " key " + std::to_string(key));
+            recorded = RecordedEvents();
+            SendMessageW(window(d.id), WM_KEYDOWN, key, 0);
+            settle();
+            EXPECT_EQ(recorded.total() - recorded.timers.size(), 0u);
         }
     }
-    EXPECT_GT(performed, 0);
+    EXPECT_GT(listed, 0);
     controls().setTimerPeriod(时钟_滚动公告, 10);
     EXPECT_TRUE(pumpUntil([&] { return !recorded.timers.empty(); }, 2000));
 }
@@ -450,6 +482,25 @@ TEST_F(WiredViewer, TheFlatLookFramesButtonsAndEditBoxesInItsBlue) {
     DestroyWindow(later);
 }
 
+// The look's watch on new windows goes with the viewer that applied it: a
+// button made on the thread afterwards keeps the frame the system draws.
+TEST(FlatLookLife, AButtonMadeAfterTheViewerWentHasNoFlatFrame) {
+    {
+        SharedState state;
+        CatalogTree catalogTree, resultsTree;
+        Win32Viewer win32{state, catalogTree, resultsTree};
+        win32.viewer().window.applyFlatLook();
+    }
+    HWND later = CreateWindowExW(0, L"Button", L"later", WS_POPUP | WS_VISIBLE | BS_PUSHBUTTON, 300,
+                                 300, 80, 30, nullptr, nullptr, nullptr, nullptr);
+    RedrawWindow(later, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    HDC dc = GetWindowDC(later);
+    EXPECT_NE(GetPixel(dc, 0, 0), kFlatFrameColour);
+    EXPECT_NE(GetPixel(dc, 40, 0), kFlatFrameColour);
+    ReleaseDC(later, dc);
+    DestroyWindow(later);
+}
+
 // Moved to a monitor of 144 DPI, the window takes the rectangle the system
 // suggests; every control keeps its design place at the new scale, the
 // layout runs for the new size, and the fonts and the badge are made again.
@@ -472,13 +523,24 @@ TEST_F(WiredViewer, AChangeOfDpiScalesEveryControlFontAndTheBadgeAgain) {
     EXPECT_EQ(controls().left(图片框_整体分组), cw - 303);
     EXPECT_EQ(controls().height(超文本浏览框1), ch - 58);
     EXPECT_EQ(controls().left(标签_当前位置), 240);
+    // The design table's places, with what the layout sets for this client
+    // area: each at one and a half times, none read back from the window.
+    const std::map<Control, Place> laidOut{
+        {图片框_整体分组, {cw - 303, 0, 299, 58}}, {选择夹1, {2, 38, 234, ch - 37}},
+        {树型框1, {1, 20, 231, ch - 58}},          {树型框2, {1, 56, 231, ch - 93}},
+        {超文本浏览框2, {1, 20, 231, ch - 58}},    {超文本浏览框1, {233, 58, cw - 219, ch - 58}},
+    };
     for (const ControlDesign& d : mainWindowDesign()) {
         if (isComponent(d)) {
             continue;
         }
         SCOPED_TRACE(std::string(d.name));
-        const Place design{controls().left(d.id), controls().top(d.id), controls().width(d.id),
-                           controls().height(d.id)};
+        Place design{d.left, d.top, d.width, d.height};
+        if (const auto it = laidOut.find(d.id); it != laidOut.end()) {
+            design = it->second;
+        } else if (d.id == 标签_当前位置) {
+            design = {240, d.top, cw - 219, d.height};
+        }
         EXPECT_EQ(placeOf(window(d.id)),
                   (Place{scale.toPhysical(design.left), scale.toPhysical(design.top),
                          scale.toPhysical(design.width), scale.toPhysical(design.height)}));
