@@ -168,7 +168,7 @@ void Win32RecommendationPrompt::offerToContinue(std::string_view line) {
             GetModuleHandleW(nullptr), nullptr);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     }
-    applyFlatLook();
+    flattenWindow(window_);
 }
 
 // A button of the strip may be running the click that withdraws it: the
