@@ -24,6 +24,11 @@ struct StateFileChange {
 using StateFileEdit =
     std::function<std::optional<StateFileChange>(const std::optional<std::string>&)>;
 
+// The text of the state file at `path` as an edit is given it: nullopt when
+// there is none; an unreadable file, or one too large to be ours, reads as an
+// empty text.
+std::optional<std::string> readStateFile(const std::string& path);
+
 // Under a lock on NAME.lock held against every other process (its folder
 // made first): reads the file, runs `edit` on it and puts its answer in place
 // of the file whole or not at all (a temporary file, flushed, renamed over the

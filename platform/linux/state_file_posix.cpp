@@ -7,33 +7,10 @@
 #include <cstdlib>
 
 #include "base/state_file.h"
-#include "base/whole_file.h"
+#include "platform/linux/descriptor.h"
 
 namespace lantu {
 namespace {
-
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
-
-// A state file is small; anything larger is no file of ours and reads as bad.
-constexpr std::uintmax_t kLargestStateFile = 64 * 1024 * 1024;
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
@@ -45,7 +22,7 @@ std::error_code makeFolders(const std::string& folder) {
     for (std::size_t at = folder.find('/', 1);; at = folder.find('/', at + 1)) {
         const std::string part = folder.substr(0, at);
         if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            return lastError();
+            return lastSystemError();
         }
         if (at == std::string::npos) {
             return {};
@@ -60,7 +37,7 @@ std::error_code writeAll(int fd, std::string_view bytes) {
             continue;
         }
         if (n < 0) {
-            return lastError();
+            return lastSystemError();
         }
         done += static_cast<std::size_t>(n);
     }
@@ -74,11 +51,11 @@ std::error_code replaceWhole(const std::string& path, std::string_view text) {
     {
         Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
         if (file.get() < 0) {
-            return lastError();
+            return lastSystemError();
         }
         std::error_code error = writeAll(file.get(), text);
         if (!error && fsync(file.get()) != 0) {
-            error = lastError();
+            error = lastSystemError();
         }
         if (error) {
             unlink(temporary.c_str());
@@ -86,7 +63,7 @@ std::error_code replaceWhole(const std::string& path, std::string_view text) {
         }
     }
     if (rename(temporary.c_str(), path.c_str()) != 0) {
-        std::error_code error = lastError();
+        std::error_code error = lastSystemError();
         unlink(temporary.c_str());
         return error;
     }
@@ -95,14 +72,6 @@ std::error_code replaceWhole(const std::string& path, std::string_view text) {
         fsync(folder.get());
     }
     return {};
-}
-
-std::optional<std::string> readStateFile(const std::string& path) {
-    WholeFile file = readWholeFile(path, kLargestStateFile);
-    if (file.error == std::errc::no_such_file_or_directory) {
-        return std::nullopt;
-    }
-    return file.error ? std::string() : std::move(file.bytes);
 }
 
 }  // namespace
@@ -127,11 +96,11 @@ std::error_code updateStateFile(const std::string& path, const StateFileEdit& ed
     const std::string lockPath = path + ".lock";
     Descriptor lock(open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (lock.get() < 0) {
-        return lastError();
+        return lastSystemError();
     }
     while (flock(lock.get(), LOCK_EX) != 0) {
         if (errno != EINTR) {
-            return lastError();
+            return lastSystemError();
         }
     }
     const std::optional<StateFileChange> change = edit(readStateFile(path));
@@ -141,7 +110,7 @@ std::error_code updateStateFile(const std::string& path, const StateFileEdit& ed
     if (change->keepOldAside) {
         const std::string aside = path + ".bad";
         if (rename(path.c_str(), aside.c_str()) != 0 && errno != ENOENT) {
-            return lastError();
+            return lastSystemError();
         }
     }
     return replaceWhole(path, change->text);

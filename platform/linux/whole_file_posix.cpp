@@ -7,29 +7,10 @@
 #include <new>
 
 #include "base/whole_file.h"
+#include "platform/linux/descriptor.h"
 
 namespace lantu {
 namespace {
-
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // Catalogs run to tens of megabytes, and faulting in a fresh buffer page by
 // page costs more than the copy from the page cache; with huge pages it is a
@@ -53,7 +34,7 @@ std::size_t readInto(int fd, char* buffer, std::size_t size, std::error_code& er
             continue;
         }
         if (n < 0) {
-            error = lastError();
+            error = lastSystemError();
             return 0;
         }
         if (n == 0) {
@@ -71,11 +52,11 @@ WholeFile readWholeFile(const std::string& path, std::uintmax_t largest) {
     // it could be refused; on a regular file the flag changes nothing.
     Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
-        return {{}, lastError()};
+        return {{}, lastSystemError()};
     }
     struct stat status {};
     if (fstat(file.get(), &status) != 0) {
-        return {{}, lastError()};
+        return {{}, lastSystemError()};
     }
     if (S_ISDIR(status.st_mode)) {
         return {{}, std::make_error_code(std::errc::is_a_directory)};
@@ -103,19 +84,19 @@ WholeFile readWholeFile(const std::string& path, std::uintmax_t largest) {
 std::error_code writeWholeFile(const std::string& path, std::string_view bytes) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
-        return lastError();
+        return lastSystemError();
     }
     std::error_code error;
     for (std::size_t done = 0; done < bytes.size() && !error;) {
         const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno != EINTR) {
-            error = lastError();
+            error = lastSystemError();
         }
         done += n > 0 ? static_cast<std::size_t>(n) : 0;
     }
     // A full disk may show itself only when the file is closed.
     if (close(fd) != 0 && !error) {
-        error = lastError();
+        error = lastSystemError();
     }
     return error;
 }

@@ -6,13 +6,9 @@
 
 #include "base/state_file.h"
 #include "base/utf16.h"
-#include "base/whole_file.h"
 
 namespace lantu {
 namespace {
-
-// A state file is small; anything larger is no file of ours and reads as bad.
-constexpr std::uintmax_t kLargestStateFile = 64 * 1024 * 1024;
 
 std::error_code lastError() {
     return {static_cast<int>(GetLastError()), std::system_category()};
@@ -96,14 +92,6 @@ std::error_code replaceWhole(const std::wstring& path, std::string_view text) {
         return error;
     }
     return {};
-}
-
-std::optional<std::string> readStateFile(const std::string& path) {
-    WholeFile file = readWholeFile(path, kLargestStateFile);
-    if (file.error == std::errc::no_such_file_or_directory) {
-        return std::nullopt;
-    }
-    return file.error ? std::string() : std::move(file.bytes);
 }
 
 }  // namespace
