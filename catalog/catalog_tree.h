@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "base/bytes.h"
+#include "catalog/title_spelling.h"
 
 namespace lantu {
 
@@ -66,6 +68,11 @@ public:
     // recordStart(itemCount()) is their end.
     std::string_view records() const;
     std::size_t recordStart(int i) const;
+
+    // For the pinyin search: each item's titleSpelling, by item index. Made
+    // on the first call and kept, as the children are, until the content is
+    // set again; an added item adds its own.
+    std::span<const TitleSpelling> titleSpellings() const;
 
     // The live selection, as the user left it.
     int currentItem() const;

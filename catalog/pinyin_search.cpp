@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 #include "catalog/catalog_record.h"
 #include "catalog/pinyin_readings.h"
+#include "catalog/title_spelling.h"
 
 namespace lantu {
 namespace {
@@ -205,6 +207,44 @@ std::vector<std::pair<int, int>> itemRanges(int count) {
     return result;
 }
 
+// The items of `items` whose titles pass the test. The titles lie far apart in
+// the records: each is asked for a few turns ahead, so that reading them overlaps.
+template <typename Test>
+std::vector<int> readAhead(const CatalogTree& catalog, const std::vector<int>& items, Test test) {
+    constexpr std::size_t kAhead = 8;
+    std::vector<int> passed;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k + kAhead < items.size()) {
+            __builtin_prefetch(catalog.itemText(items[k + kAhead]).data());
+        }
+        if (test(items[k])) {
+            passed.push_back(items[k]);
+        }
+    }
+    return passed;
+}
+
+bool isLettersAndDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), isAsciiLetterOrDigit);
+}
+
+// searchLessons for a text of ASCII letters and digits, through the titles'
+// spellings: a title holding the text holds its letters as the characters of
+// one run, so it has each letter's initial and each two neighbours' pair. A
+// byte search over the records would find such letters inside most titles.
+SearchOutcome searchLessonsBySpelling(const CatalogTree& catalog, std::string_view text) {
+    SearchOutcome outcome{checkSearchText(text), {}};
+    if (outcome.kind != SearchOutcome::Kind::Results) {
+        return outcome;
+    }
+    outcome.items =
+        readAhead(catalog, holding(catalog.titleSpellings(), textSpelling(text)), [&](int item) {
+            return !catalog.itemHasChildren(item) && titleContains(catalog.itemText(item), text);
+        });
+    outcome.textMatches = outcome.items.size();
+    return outcome;
+}
+
 }  // namespace
 
 std::optional<std::string> pinyinLetters(std::string_view typed) {
@@ -260,20 +300,29 @@ bool titleSpells(std::string_view title, std::string_view letters) {
 }
 
 // Queries longer than the automaton holds are walked on their first letters;
-// the few titles that spell those are checked whole. Every title is walked,
-// so the walk is shared out among the cores.
-std::vector<int> pinyinLessons(const CatalogTree& catalog, std::string_view typed) {
+// the few titles that spell those are checked whole. With the titles'
+// spellings kept only the few titles they admit are walked; without them
+// every title is, so the walk is shared out among the cores.
+std::vector<int> pinyinLessons(const CatalogTree& catalog, std::string_view typed,
+                               TitleIndex index) {
     std::optional<std::string> letters = pinyinLetters(typed);
     if (!letters) {
         return {};
     }
     const SpellingPattern pattern(*letters);
     const bool whole = letters->size() <= SpellingPattern::kMostLetters;
+    auto spells = [&](int item) {
+        std::string_view title = catalog.itemText(item).substr(0, kWrittenTextLimit);
+        return pattern.spelledIn(title) && !catalog.itemHasChildren(item) &&
+               (whole || titleSpells(title, *letters));
+    };
+    if (index == TitleIndex::Kept) {
+        const SpellingFilter filter(*letters);
+        return readAhead(catalog, filter.admitted(catalog.titleSpellings()), spells);
+    }
     auto walk = [&](std::pair<int, int> range, std::vector<int>& found) {
         for (int item = range.first; item < range.second; ++item) {
-            std::string_view title = catalog.itemText(item).substr(0, kWrittenTextLimit);
-            if (pattern.spelledIn(title) && !catalog.itemHasChildren(item) &&
-                (whole || titleSpells(title, *letters))) {
+            if (spells(item)) {
                 found.push_back(item);
             }
         }
@@ -298,12 +347,15 @@ std::vector<int> pinyinLessons(const CatalogTree& catalog, std::string_view type
     return std::move(found[0]);
 }
 
-SearchOutcome searchLessonsAndPinyin(const CatalogTree& catalog, std::string_view typed) {
-    SearchOutcome outcome = searchLessons(catalog, typed);
+SearchOutcome searchLessonsAndPinyin(const CatalogTree& catalog, std::string_view typed,
+                                     TitleIndex index) {
+    SearchOutcome outcome = index == TitleIndex::Kept && isLettersAndDigits(typed)
+                                ? searchLessonsBySpelling(catalog, typed)
+                                : searchLessons(catalog, typed);
     if (outcome.kind != SearchOutcome::Kind::Results) {
         return outcome;
     }
-    std::vector<int> spelled = pinyinLessons(catalog, typed);
+    std::vector<int> spelled = pinyinLessons(catalog, typed, index);
     std::vector<int> onlySpelled;
     std::set_difference(spelled.begin(), spelled.end(), outcome.items.begin(), outcome.items.end(),
                         std::back_inserter(onlySpelled));

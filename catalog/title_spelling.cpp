@@ -1,0 +1,231 @@
+#include "catalog/title_spelling.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "catalog/catalog_record.h"
+#include "catalog/pinyin_readings.h"
+
+namespace lantu {
+namespace {
+
+// Beyond this many letters a split is looked for among the first ones only:
+// a title that spells all the letters spells those.
+constexpr std::size_t kMostFilteredLetters = 63;
+
+int initialBit(char letter) {
+    return letter >= 'a' && letter <= 'z' ? letter - 'a' : 26 + (letter - '0') % 6;
+}
+
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// A pair of initials as one of the 64 bits of the pairs, spread by a multiplicative hash.
+void addPair(TitleSpelling& spelling, int first, int second) {
+    const auto bit = (static_cast<std::uint32_t>(first * 32 + second) * 2654435761u) >> 26;
+    spelling.pairs[bit / 32] |= std::uint32_t{1} << (bit % 32);
+}
+
+void addPairs(TitleSpelling& spelling, std::uint32_t firsts, std::uint32_t seconds) {
+    for (; firsts != 0; firsts &= firsts - 1) {
+        for (std::uint32_t s = seconds; s != 0; s &= s - 1) {
+            addPair(spelling, std::countr_zero(firsts), std::countr_zero(s));
+        }
+    }
+}
+
+// Each reading set's initials.
+const std::vector<std::uint32_t>& setInitials() {
+    static const std::vector<std::uint32_t> table = [] {
+        std::vector<std::uint32_t> initials(static_cast<std::size_t>(pinyin::kReadingSetCount), 0);
+        for (int set = 0; set < pinyin::kReadingSetCount; ++set) {
+            for (std::uint16_t s : pinyin::readingSet(set)) {
+                initials[static_cast<std::size_t>(set)] |= std::uint32_t{1}
+                                                           << initialBit(pinyin::syllable(s)[0]);
+            }
+        }
+        return initials;
+    }();
+    return table;
+}
+
+// Whether some syllable begins with the piece.
+bool beginsASyllable(std::string_view piece) {
+    static const std::vector<std::string_view> sorted = [] {
+        std::vector<std::string_view> syllables;
+        for (int s = 0; s < pinyin::kSyllableCount; ++s) {
+            syllables.push_back(pinyin::syllable(s));
+        }
+        std::sort(syllables.begin(), syllables.end());
+        return syllables;
+    }();
+    auto first = std::lower_bound(sorted.begin(), sorted.end(), piece);
+    return first != sorted.end() && first->starts_with(piece);
+}
+
+// The letters' pieces as a graph: ends[p] holds the bit of every position a
+// piece beginning at p can end at.
+std::vector<std::uint64_t> pieceEnds(std::string_view letters) {
+    std::vector<std::uint64_t> ends(letters.size(), 0);
+    for (std::size_t p = 0; p < letters.size(); ++p) {
+        for (std::size_t end = p + 1; end <= letters.size() && end - p <= pinyin::kLongestSyllable;
+             ++end) {
+            if (beginsASyllable(letters.substr(p, end - p))) {
+                ends[p] |= std::uint64_t{1} << end;
+            }
+        }
+    }
+    return ends;
+}
+
+// The positions every split begins a piece at, and the letters' end: those no
+// piece steps over. Every letter is a piece of its own (a letter reads as
+// itself), so every position lies on some split.
+std::vector<std::size_t> forcedPositions(const std::vector<std::uint64_t>& ends) {
+    std::uint64_t steppedOver = 0;
+    for (std::size_t p = 0; p < ends.size(); ++p) {
+        if (ends[p] == 0) {
+            continue;
+        }
+        const std::uint64_t last = std::uint64_t{1} << (63 - std::countl_zero(ends[p]));
+        steppedOver |= (last - 1) & ~((std::uint64_t{2} << p) - 1);
+    }
+    std::vector<std::size_t> forced;
+    for (std::size_t p = 0; p <= ends.size(); ++p) {
+        if ((steppedOver >> p & 1) == 0) {
+            forced.push_back(p);
+        }
+    }
+    return forced;
+}
+
+// Beyond this many splits a stretch is not judged: it admits every title.
+constexpr std::size_t kMostSplits = 32;
+
+// The splits of letters[from, to) into pieces, each as the initials and pairs
+// a title needs for it (the last piece's pair with letters[to], when there is
+// one); empty when there are too many to judge.
+std::vector<TitleSpelling> stretchSplits(std::string_view letters,
+                                         const std::vector<std::uint64_t>& ends, std::size_t from,
+                                         std::size_t to) {
+    std::vector<TitleSpelling> splits;
+    std::vector<std::pair<std::size_t, TitleSpelling>> open{{from, {}}};
+    while (!open.empty()) {
+        auto [p, needed] = open.back();
+        open.pop_back();
+        needed.initials |= std::uint32_t{1} << initialBit(letters[p]);
+        for (std::uint64_t e = ends[p]; e != 0; e &= e - 1) {
+            const auto end = static_cast<std::size_t>(std::countr_zero(e));
+            if (end > to) {
+                break;
+            }
+            TitleSpelling next = needed;
+            if (end < letters.size()) {
+                addPair(next, initialBit(letters[p]), initialBit(letters[end]));
+            }
+            if (end < to) {
+                open.emplace_back(end, next);
+            } else if (splits.size() == kMostSplits) {
+                return {};
+            } else {
+                splits.push_back(next);
+            }
+        }
+    }
+    return splits;
+}
+
+}  // namespace
+
+TitleSpelling titleSpelling(std::string_view title) {
+    title = title.substr(0, kWrittenTextLimit);
+    const std::vector<std::uint32_t>& initials = setInitials();
+    TitleSpelling spelling;
+    std::uint32_t previous = 0;  // the initials of the run's last character
+    for (std::size_t at = 0; at < title.size();) {
+        auto lead = static_cast<unsigned char>(title[at]);
+        int set = pinyin::kBreaks;
+        if (lead < 0x80) {
+            set = pinyin::kCharacterSets[lead];
+            ++at;
+        } else if (at + 1 == title.size()) {
+            break;
+        } else {
+            int index = pinyin::characterIndex(lead, static_cast<unsigned char>(title[at + 1]));
+            set = index < 0 ? pinyin::kBreaks : pinyin::kCharacterSets[index];
+            at += 2;
+        }
+        if (set == pinyin::kPassedOver) {
+            continue;
+        }
+        std::uint32_t current = initials[static_cast<std::size_t>(set)];
+        spelling.initials |= current;
+        addPairs(spelling, previous, current);
+        previous = current;
+    }
+    return spelling;
+}
+
+SpellingFilter::SpellingFilter(std::string_view letters) {
+    letters = letters.substr(0, kMostFilteredLetters);
+    const std::vector<std::uint64_t> ends = pieceEnds(letters);
+    const std::vector<std::size_t> forced = forcedPositions(ends);
+    stretchStart_.push_back(0);
+    for (std::size_t k = 0; k + 1 < forced.size(); ++k) {
+        forced_ |= std::uint32_t{1} << initialBit(letters[forced[k]]);
+        std::vector<TitleSpelling> splits = stretchSplits(letters, ends, forced[k], forced[k + 1]);
+        if (!splits.empty()) {
+            splits_.insert(splits_.end(), splits.begin(), splits.end());
+            stretchStart_.push_back(splits_.size());
+        }
+    }
+}
+
+bool SpellingFilter::admits(TitleSpelling title) const {
+    if ((title.initials & forced_) != forced_) {
+        return false;
+    }
+    for (std::size_t k = 0; k + 1 < stretchStart_.size(); ++k) {
+        auto first = splits_.begin() + static_cast<std::ptrdiff_t>(stretchStart_[k]);
+        auto last = splits_.begin() + static_cast<std::ptrdiff_t>(stretchStart_[k + 1]);
+        if (std::none_of(first, last, [&](TitleSpelling split) { return holds(title, split); })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TitleSpelling textSpelling(std::string_view text) {
+    TitleSpelling spelling;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        int bit = initialBit(lowerAscii(text[k]));
+        spelling.initials |= std::uint32_t{1} << bit;
+        if (k + 1 < text.size()) {
+            addPair(spelling, bit, initialBit(lowerAscii(text[k + 1])));
+        }
+    }
+    return spelling;
+}
+
+std::vector<int> SpellingFilter::admitted(std::span<const TitleSpelling> spellings) const {
+    std::vector<int> indexes;
+    for (std::size_t i = 0; i < spellings.size(); ++i) {
+        if (admits(spellings[i])) {
+            indexes.push_back(static_cast<int>(i));
+        }
+    }
+    return indexes;
+}
+
+std::vector<int> holding(std::span<const TitleSpelling> spellings, TitleSpelling needed) {
+    std::vector<int> indexes;
+    for (std::size_t i = 0; i < spellings.size(); ++i) {
+        if (holds(spellings[i], needed)) {
+            indexes.push_back(static_cast<int>(i));
+        }
+    }
+    return indexes;
+}
+
+}  // namespace lantu

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace lantu {
+
+// What a title's characters can spell, in brief, so that a search can pass
+// over most titles without reading them: the initials of their readings (bit
+// k for the letter 'a' + k, bit 26 + d % 6 for the digit d), and the pairs of
+// initials that neighbouring characters of a run can begin with, hashed into
+// 64 bits. Either set only ever holds more than the title can spell, never
+// less. Twelve bytes a title: a fifth of what its record takes on average.
+struct TitleSpelling {
+    std::uint32_t initials = 0;
+    std::uint32_t pairs[2] = {0, 0};
+};
+
+// The spelling of the title's first 510 bytes, walked as the pinyin search walks them.
+TitleSpelling titleSpelling(std::string_view title);
+
+// Whether a title might spell the letters (lower-case ASCII letters and
+// digits) in pinyin, judged from its spelling alone: false only when it
+// cannot. A spelling splits the letters into pieces, one per character of a
+// run, each beginning one of its readings; the title must hold the initial of
+// every piece and the pair of every two neighbouring pieces of some split.
+// Some letters begin a piece in every split; between two of them the splits
+// of that stretch are few, and each stretch is judged on its own.
+class SpellingFilter {
+public:
+    explicit SpellingFilter(std::string_view letters);
+    bool admits(TitleSpelling title) const;
+    // The indexes of the spellings it admits, in order.
+    std::vector<int> admitted(std::span<const TitleSpelling> spellings) const;
+
+private:
+    std::uint32_t forced_ = 0;  // the initials of the letters every split begins a piece at
+    // Each stretch's splits as what they need: splits_[stretchStart_[k]] up
+    // to splits_[stretchStart_[k + 1]] for stretch k.
+    std::vector<TitleSpelling> splits_;
+    std::vector<std::size_t> stretchStart_;
+};
+
+// The spelling a title holding the text (ASCII letters and digits only) must
+// have: each of its letters an initial, each two neighbours a pair.
+TitleSpelling textSpelling(std::string_view text);
+
+// Whether a title's spelling holds all of `needed`'s initials and pairs.
+inline bool holds(TitleSpelling title, TitleSpelling needed) {
+    return (title.initials & needed.initials) == needed.initials &&
+           (title.pairs[0] & needed.pairs[0]) == needed.pairs[0] &&
+           (title.pairs[1] & needed.pairs[1]) == needed.pairs[1];
+}
+
+// The indexes of the spellings that hold `needed`, in order.
+std::vector<int> holding(std::span<const TitleSpelling> spellings, TitleSpelling needed);
+
+}  // namespace lantu
