@@ -1,6 +1,7 @@
 #include "catalog/title_spelling.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "catalog/catalog_record.h"
@@ -23,8 +24,9 @@ char lowerAscii(char c) {
 
 // A pair of initials as one of the 64 bits of the pairs, spread by a multiplicative hash.
 void addPair(TitleSpelling& spelling, int first, int second) {
-    const auto bit = (static_cast<std::uint32_t>(first * 32 + second) * 2654435761u) >> 26;
-    spelling.pairs[bit / 32] |= std::uint32_t{1} << (bit % 32);
+    const auto pair = static_cast<std::uint32_t>(first * 32 + second);
+    spelling.pairs[0] |= std::uint32_t{1} << ((pair * 2654435761u) >> 27);
+    spelling.pairs[1] |= std::uint32_t{1} << ((pair * 2246822519u) >> 27);
 }
 
 void addPairs(TitleSpelling& spelling, std::uint32_t firsts, std::uint32_t seconds) {
@@ -171,21 +173,33 @@ SpellingFilter::SpellingFilter(std::string_view letters) {
     letters = letters.substr(0, kMostFilteredLetters);
     const std::vector<std::uint64_t> ends = pieceEnds(letters);
     const std::vector<std::size_t> forced = forcedPositions(ends);
-    stretchStart_.push_back(0);
+    std::vector<std::vector<TitleSpelling>> stretches;
     for (std::size_t k = 0; k + 1 < forced.size(); ++k) {
-        forced_ |= std::uint32_t{1} << initialBit(letters[forced[k]]);
+        common_.initials |= std::uint32_t{1} << initialBit(letters[forced[k]]);
         std::vector<TitleSpelling> splits = stretchSplits(letters, ends, forced[k], forced[k + 1]);
-        if (!splits.empty()) {
-            splits_.insert(splits_.end(), splits.begin(), splits.end());
-            stretchStart_.push_back(splits_.size());
+        if (splits.size() == 1) {
+            common_.initials |= splits[0].initials;
+            common_.pairs[0] |= splits[0].pairs[0];
+            common_.pairs[1] |= splits[0].pairs[1];
+        } else if (!splits.empty()) {
+            stretches.push_back(std::move(splits));
         }
+    }
+    // A stretch of fewer splits is likelier to reject a title: it goes first.
+    std::stable_sort(stretches.begin(), stretches.end(),
+                     [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    stretchStart_.push_back(0);
+    for (const std::vector<TitleSpelling>& splits : stretches) {
+        splits_.insert(splits_.end(), splits.begin(), splits.end());
+        stretchStart_.push_back(splits_.size());
     }
 }
 
 bool SpellingFilter::admits(TitleSpelling title) const {
-    if ((title.initials & forced_) != forced_) {
-        return false;
-    }
+    return holds(title, common_) && holdsASplitOfEachStretch(title);
+}
+
+bool SpellingFilter::holdsASplitOfEachStretch(TitleSpelling title) const {
     for (std::size_t k = 0; k + 1 < stretchStart_.size(); ++k) {
         auto first = splits_.begin() + static_cast<std::ptrdiff_t>(stretchStart_[k]);
         auto last = splits_.begin() + static_cast<std::ptrdiff_t>(stretchStart_[k + 1]);
@@ -208,11 +222,23 @@ TitleSpelling textSpelling(std::string_view text) {
     return spelling;
 }
 
+// Most titles lack what every split needs: that test is made on a block of
+// titles without a branch, and the stretches only on the few that pass it.
 std::vector<int> SpellingFilter::admitted(std::span<const TitleSpelling> spellings) const {
+    constexpr std::size_t kBlock = 1024;
+    std::array<int, kBlock> held;
     std::vector<int> indexes;
-    for (std::size_t i = 0; i < spellings.size(); ++i) {
-        if (admits(spellings[i])) {
-            indexes.push_back(static_cast<int>(i));
+    for (std::size_t from = 0; from < spellings.size(); from += kBlock) {
+        const std::size_t to = std::min(spellings.size(), from + kBlock);
+        std::size_t count = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            held[count] = static_cast<int>(i);
+            count += holds(spellings[i], common_) ? 1 : 0;
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            if (holdsASplitOfEachStretch(spellings[static_cast<std::size_t>(held[k])])) {
+                indexes.push_back(held[k]);
+            }
         }
     }
     return indexes;

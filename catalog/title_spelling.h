@@ -36,7 +36,9 @@ public:
     std::vector<int> admitted(std::span<const TitleSpelling> spellings) const;
 
 private:
-    std::uint32_t forced_ = 0;  // the initials of the letters every split begins a piece at
+    bool holdsASplitOfEachStretch(TitleSpelling title) const;
+
+    TitleSpelling common_;  // what every split needs
     // Each stretch's splits as what they need: splits_[stretchStart_[k]] up
     // to splits_[stretchStart_[k + 1]] for stretch k.
     std::vector<TitleSpelling> splits_;
@@ -49,9 +51,8 @@ TitleSpelling textSpelling(std::string_view text);
 
 // Whether a title's spelling holds all of `needed`'s initials and pairs.
 inline bool holds(TitleSpelling title, TitleSpelling needed) {
-    return (title.initials & needed.initials) == needed.initials &&
-           (title.pairs[0] & needed.pairs[0]) == needed.pairs[0] &&
-           (title.pairs[1] & needed.pairs[1]) == needed.pairs[1];
+    return ((~title.initials & needed.initials) | (~title.pairs[0] & needed.pairs[0]) |
+            (~title.pairs[1] & needed.pairs[1])) == 0;
 }
 
 // The indexes of the spellings that hold `needed`, in order.
