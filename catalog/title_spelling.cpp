@@ -24,9 +24,11 @@ char lowerAscii(char c) {
 
 // A pair of initials as one of the 64 bits of the pairs, spread by a multiplicative hash.
 void addPair(TitleSpelling& spelling, int first, int second) {
+    constexpr std::uint32_t kHashes[kPairWords] = {2654435761u, 2246822519u, 3266489917u};
     const auto pair = static_cast<std::uint32_t>(first * 32 + second);
-    spelling.pairs[0] |= std::uint32_t{1} << ((pair * 2654435761u) >> 27);
-    spelling.pairs[1] |= std::uint32_t{1} << ((pair * 2246822519u) >> 27);
+    for (std::size_t w = 0; w < kPairWords; ++w) {
+        spelling.pairs[w] |= std::uint32_t{1} << ((pair * kHashes[w]) >> 27);
+    }
 }
 
 void addPairs(TitleSpelling& spelling, std::uint32_t firsts, std::uint32_t seconds) {
@@ -102,6 +104,26 @@ std::vector<std::size_t> forcedPositions(const std::vector<std::uint64_t>& ends)
     return forced;
 }
 
+TitleSpelling joined(TitleSpelling a, TitleSpelling b) {
+    a.initials |= b.initials;
+    for (std::size_t w = 0; w < kPairWords; ++w) {
+        a.pairs[w] |= b.pairs[w];
+    }
+    return a;
+}
+
+// What every one of the splits needs.
+TitleSpelling shared(const std::vector<TitleSpelling>& splits) {
+    TitleSpelling common = splits.front();
+    for (TitleSpelling split : splits) {
+        common.initials &= split.initials;
+        for (std::size_t w = 0; w < kPairWords; ++w) {
+            common.pairs[w] &= split.pairs[w];
+        }
+    }
+    return common;
+}
+
 // Beyond this many splits a stretch is not judged: it admits every title.
 constexpr std::size_t kMostSplits = 32;
 
@@ -175,16 +197,18 @@ SpellingFilter::SpellingFilter(std::string_view letters) {
     const std::vector<std::size_t> forced = forcedPositions(ends);
     std::vector<std::vector<TitleSpelling>> stretches;
     for (std::size_t k = 0; k + 1 < forced.size(); ++k) {
-        common_.initials |= std::uint32_t{1} << initialBit(letters[forced[k]]);
         std::vector<TitleSpelling> splits = stretchSplits(letters, ends, forced[k], forced[k + 1]);
-        if (splits.size() == 1) {
-            common_.initials |= splits[0].initials;
-            common_.pairs[0] |= splits[0].pairs[0];
-            common_.pairs[1] |= splits[0].pairs[1];
-        } else if (!splits.empty()) {
+        if (!splits.empty()) {
+            common_ = joined(common_, shared(splits));
             stretches.push_back(std::move(splits));
         }
     }
+    // A stretch with a split that needs no more than every split does holds
+    // for every title the common test lets through.
+    std::erase_if(stretches, [&](const std::vector<TitleSpelling>& splits) {
+        return std::any_of(splits.begin(), splits.end(),
+                           [&](TitleSpelling split) { return holds(common_, split); });
+    });
     // A stretch of fewer splits is likelier to reject a title: it goes first.
     std::stable_sort(stretches.begin(), stretches.end(),
                      [](const auto& a, const auto& b) { return a.size() < b.size(); });
@@ -199,11 +223,14 @@ bool SpellingFilter::admits(TitleSpelling title) const {
     return holds(title, common_) && holdsASplitOfEachStretch(title);
 }
 
+// Each stretch's splits are all tested, without a branch between them.
 bool SpellingFilter::holdsASplitOfEachStretch(TitleSpelling title) const {
     for (std::size_t k = 0; k + 1 < stretchStart_.size(); ++k) {
-        auto first = splits_.begin() + static_cast<std::ptrdiff_t>(stretchStart_[k]);
-        auto last = splits_.begin() + static_cast<std::ptrdiff_t>(stretchStart_[k + 1]);
-        if (std::none_of(first, last, [&](TitleSpelling split) { return holds(title, split); })) {
+        bool held = false;
+        for (std::size_t s = stretchStart_[k]; s < stretchStart_[k + 1]; ++s) {
+            held |= holds(title, splits_[s]);
+        }
+        if (!held) {
             return false;
         }
     }

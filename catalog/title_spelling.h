@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -10,12 +11,16 @@ namespace lantu {
 // What a title's characters can spell, in brief, so that a search can pass
 // over most titles without reading them: the initials of their readings (bit
 // k for the letter 'a' + k, bit 26 + d % 6 for the digit d), and the pairs of
-// initials that neighbouring characters of a run can begin with, hashed into
-// 64 bits. Either set only ever holds more than the title can spell, never
-// less. Twelve bytes a title: a fifth of what its record takes on average.
+// initials that neighbouring characters of a run can begin with, each pair
+// setting one bit, by its own hash, in each of three words. Either set only
+// ever holds more than the title can spell, never less. A full-pinyin query
+// needs few initials but several pairs, and a smaller set of pairs lets many
+// more titles through by chance. 16 bytes a title, a third of what its record
+// takes in a typical catalog.
+inline constexpr std::size_t kPairWords = 3;
 struct TitleSpelling {
     std::uint32_t initials = 0;
-    std::uint32_t pairs[2] = {0, 0};
+    std::array<std::uint32_t, kPairWords> pairs{};
 };
 
 // The spelling of the title's first 510 bytes, walked as the pinyin search walks them.
@@ -52,7 +57,7 @@ TitleSpelling textSpelling(std::string_view text);
 // Whether a title's spelling holds all of `needed`'s initials and pairs.
 inline bool holds(TitleSpelling title, TitleSpelling needed) {
     return ((~title.initials & needed.initials) | (~title.pairs[0] & needed.pairs[0]) |
-            (~title.pairs[1] & needed.pairs[1])) == 0;
+            (~title.pairs[1] & needed.pairs[1]) | (~title.pairs[2] & needed.pairs[2])) == 0;
 }
 
 // The indexes of the spellings that hold `needed`, in order.
