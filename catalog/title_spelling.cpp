@@ -24,7 +24,7 @@ char lowerAscii(char c) {
 
 // A pair of initials as one of the 64 bits of the pairs, spread by a multiplicative hash.
 void addPair(TitleSpelling& spelling, int first, int second) {
-    constexpr std::uint32_t kHashes[kPairWords] = {2654435761u, 2246822519u, 3266489917u};
+    constexpr std::uint32_t kHashes[kPairWords] = {2654435761u, 2246822519u};
     const auto pair = static_cast<std::uint32_t>(first * 32 + second);
     for (std::size_t w = 0; w < kPairWords; ++w) {
         spelling.pairs[w] |= std::uint32_t{1} << ((pair * kHashes[w]) >> 27);
@@ -37,6 +37,31 @@ void addPairs(TitleSpelling& spelling, std::uint32_t firsts, std::uint32_t secon
             addPair(spelling, std::countr_zero(firsts), std::countr_zero(s));
         }
     }
+}
+
+// A reading's first two letters as one bit of the beginnings.
+std::uint32_t beginningBit(char first, char second) {
+    const auto pair = static_cast<std::uint32_t>(initialBit(first) * 32 + initialBit(second));
+    return std::uint32_t{1} << ((pair * 3266489917u) >> 27);
+}
+
+// Each reading set's beginnings: its readings of two letters or more.
+const std::vector<std::uint32_t>& setBeginnings() {
+    static const std::vector<std::uint32_t> table = [] {
+        std::vector<std::uint32_t> beginnings(static_cast<std::size_t>(pinyin::kReadingSetCount),
+                                              0);
+        for (int set = 0; set < pinyin::kReadingSetCount; ++set) {
+            for (std::uint16_t s : pinyin::readingSet(set)) {
+                std::string_view syllable = pinyin::syllable(s);
+                if (syllable.size() >= 2) {
+                    beginnings[static_cast<std::size_t>(set)] |=
+                        beginningBit(syllable[0], syllable[1]);
+                }
+            }
+        }
+        return beginnings;
+    }();
+    return table;
 }
 
 // Each reading set's initials.
@@ -109,6 +134,7 @@ TitleSpelling joined(TitleSpelling a, TitleSpelling b) {
     for (std::size_t w = 0; w < kPairWords; ++w) {
         a.pairs[w] |= b.pairs[w];
     }
+    a.beginnings |= b.beginnings;
     return a;
 }
 
@@ -120,8 +146,18 @@ TitleSpelling shared(const std::vector<TitleSpelling>& splits) {
         for (std::size_t w = 0; w < kPairWords; ++w) {
             common.pairs[w] &= split.pairs[w];
         }
+        common.beginnings &= split.beginnings;
     }
     return common;
+}
+
+// The splits are all tested, without a branch between them.
+bool holdsASplit(TitleSpelling title, std::span<const TitleSpelling> splits) {
+    bool held = false;
+    for (TitleSpelling split : splits) {
+        held |= holds(title, split);
+    }
+    return held;
 }
 
 // Beyond this many splits a stretch is not judged: it admits every title.
@@ -145,6 +181,9 @@ std::vector<TitleSpelling> stretchSplits(std::string_view letters,
                 break;
             }
             TitleSpelling next = needed;
+            if (end - p >= 2) {
+                next.beginnings |= beginningBit(letters[p], letters[p + 1]);
+            }
             if (end < letters.size()) {
                 addPair(next, initialBit(letters[p]), initialBit(letters[end]));
             }
@@ -165,6 +204,7 @@ std::vector<TitleSpelling> stretchSplits(std::string_view letters,
 TitleSpelling titleSpelling(std::string_view title) {
     title = title.substr(0, kWrittenTextLimit);
     const std::vector<std::uint32_t>& initials = setInitials();
+    const std::vector<std::uint32_t>& beginnings = setBeginnings();
     TitleSpelling spelling;
     std::uint32_t previous = 0;  // the initials of the run's last character
     for (std::size_t at = 0; at < title.size();) {
@@ -185,6 +225,7 @@ TitleSpelling titleSpelling(std::string_view title) {
         }
         std::uint32_t current = initials[static_cast<std::size_t>(set)];
         spelling.initials |= current;
+        spelling.beginnings |= beginnings[static_cast<std::size_t>(set)];
         addPairs(spelling, previous, current);
         previous = current;
     }
@@ -220,21 +261,13 @@ SpellingFilter::SpellingFilter(std::string_view letters) {
 }
 
 bool SpellingFilter::admits(TitleSpelling title) const {
-    return holds(title, common_) && holdsASplitOfEachStretch(title);
-}
-
-// Each stretch's splits are all tested, without a branch between them.
-bool SpellingFilter::holdsASplitOfEachStretch(TitleSpelling title) const {
     for (std::size_t k = 0; k + 1 < stretchStart_.size(); ++k) {
-        bool held = false;
-        for (std::size_t s = stretchStart_[k]; s < stretchStart_[k + 1]; ++s) {
-            held |= holds(title, splits_[s]);
-        }
-        if (!held) {
+        if (!holdsASplit(title, std::span(splits_.begin() + stretchStart_[k],
+                                          splits_.begin() + stretchStart_[k + 1]))) {
             return false;
         }
     }
-    return true;
+    return holds(title, common_);
 }
 
 TitleSpelling textSpelling(std::string_view text) {
@@ -250,7 +283,8 @@ TitleSpelling textSpelling(std::string_view text) {
 }
 
 // Most titles lack what every split needs: that test is made on a block of
-// titles without a branch, and the stretches only on the few that pass it.
+// titles without a branch, and each stretch's on the titles the tests before
+// it kept, one stretch after another.
 std::vector<int> SpellingFilter::admitted(std::span<const TitleSpelling> spellings) const {
     constexpr std::size_t kBlock = 1024;
     std::array<int, kBlock> held;
@@ -262,11 +296,18 @@ std::vector<int> SpellingFilter::admitted(std::span<const TitleSpelling> spellin
             held[count] = static_cast<int>(i);
             count += holds(spellings[i], common_) ? 1 : 0;
         }
-        for (std::size_t k = 0; k < count; ++k) {
-            if (holdsASplitOfEachStretch(spellings[static_cast<std::size_t>(held[k])])) {
-                indexes.push_back(held[k]);
+        for (std::size_t k = 0; k + 1 < stretchStart_.size(); ++k) {
+            const std::span<const TitleSpelling> splits(splits_.begin() + stretchStart_[k],
+                                                        splits_.begin() + stretchStart_[k + 1]);
+            std::size_t kept = 0;
+            for (std::size_t j = 0; j < count; ++j) {
+                held[kept] = held[j];
+                kept += holdsASplit(spellings[static_cast<std::size_t>(held[j])], splits) ? 1 : 0;
             }
+            count = kept;
         }
+        indexes.insert(indexes.end(), held.begin(),
+                       held.begin() + static_cast<std::ptrdiff_t>(count));
     }
     return indexes;
 }

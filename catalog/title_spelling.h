@@ -17,10 +17,11 @@ namespace lantu {
 // needs few initials but several pairs, and a smaller set of pairs lets many
 // more titles through by chance. 16 bytes a title, a third of what its record
 // takes in a typical catalog.
-inline constexpr std::size_t kPairWords = 3;
+inline constexpr std::size_t kPairWords = 2;
 struct TitleSpelling {
     std::uint32_t initials = 0;
     std::array<std::uint32_t, kPairWords> pairs{};
+    std::uint32_t beginnings = 0;
 };
 
 // The spelling of the title's first 510 bytes, walked as the pinyin search walks them.
@@ -41,8 +42,6 @@ public:
     std::vector<int> admitted(std::span<const TitleSpelling> spellings) const;
 
 private:
-    bool holdsASplitOfEachStretch(TitleSpelling title) const;
-
     TitleSpelling common_;  // what every split needs
     // Each stretch's splits as what they need: splits_[stretchStart_[k]] up
     // to splits_[stretchStart_[k + 1]] for stretch k.
@@ -57,7 +56,7 @@ TitleSpelling textSpelling(std::string_view text);
 // Whether a title's spelling holds all of `needed`'s initials and pairs.
 inline bool holds(TitleSpelling title, TitleSpelling needed) {
     return ((~title.initials & needed.initials) | (~title.pairs[0] & needed.pairs[0]) |
-            (~title.pairs[1] & needed.pairs[1]) | (~title.pairs[2] & needed.pairs[2])) == 0;
+            (~title.pairs[1] & needed.pairs[1]) | (~title.beginnings & needed.beginnings)) == 0;
 }
 
 // The indexes of the spellings that hold `needed`, in order.
