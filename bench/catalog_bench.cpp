@@ -159,7 +159,9 @@ void searchInTurns(benchmark::State& state, const std::string& pinyin, const std
     state.counters["results"] = static_cast<double>(results);
 }
 
-// Texts as a user types them, each pinyin query against Chinese of as many bytes.
+// Texts as a user types them, each pinyin query against Chinese of as many
+// bytes, or one more where an odd length leaves no whole character: a longer
+// text is no slower to search for.
 const std::string kZhiTongChe = "\xD6\xB1\xCD\xA8\xB3\xB5";  // 直通车
 const std::string kTuiGuang = "\xCD\xC6\xB9\xE3";            // 推广
 
@@ -169,21 +171,22 @@ void BM_PinyinAgainstLiteral(benchmark::State& state) {
 }
 BENCHMARK(BM_PinyinAgainstLiteral)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The initials of 直通车推广 against 直通 and a letter: five bytes each.
+// The initials of 直通车推广 (five bytes) against 直通车 (six).
 void BM_InitialsAgainstLiteral(benchmark::State& state) {
-    searchInTurns(state, "ztctg", kZhiTongChe.substr(0, 4) + "c");
+    searchInTurns(state, "ztctg", kZhiTongChe);
 }
 BENCHMARK(BM_InitialsAgainstLiteral)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// Initials mixed with a full syllable against 直通车 and a letter: seven bytes each.
+// Initials mixed with a full syllable (seven bytes) against 直通车推 (eight).
 void BM_MixedAgainstLiteral(benchmark::State& state) {
-    searchInTurns(state, "zhitctg", kZhiTongChe + "t");
+    searchInTurns(state, "zhitctg", kZhiTongChe + kTuiGuang.substr(0, 2));
 }
 BENCHMARK(BM_MixedAgainstLiteral)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// Neither finds a lesson (没有这门课程): twelve bytes each.
+// Neither finds a lesson: meiyouzhemenke against 没有这门课程了, fourteen bytes each.
 void BM_NothingAgainstLiteral(benchmark::State& state) {
-    searchInTurns(state, "meiyouzhemenk", "\xC3\xBB\xD3\xD0\xD5\xE2\xC3\xC5\xBF\xCE\xB3\xCCk");
+    searchInTurns(state, "meiyouzhemenke",
+                  "\xC3\xBB\xD3\xD0\xD5\xE2\xC3\xC5\xBF\xCE\xB3\xCC\xC1\xCB");
 }
 BENCHMARK(BM_NothingAgainstLiteral)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -304,6 +304,10 @@ std::span<const TitleSpelling> CatalogTree::titleSpellings() const {
     return *t.spellings;
 }
 
+std::span<const std::uint32_t> CatalogTree::recordStarts() const {
+    return impl_->recordStart;
+}
+
 int CatalogTree::currentItem() const {
     return impl_->current;
 }

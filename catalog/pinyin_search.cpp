@@ -208,14 +208,20 @@ std::vector<std::pair<int, int>> itemRanges(int count) {
 }
 
 // The items of `items` whose titles pass the test. The titles lie far apart in
-// the records: each is asked for a few turns ahead, so that reading them overlaps.
+// the records, and so do the offsets that say where: each offset is asked for
+// some turns ahead, and its title half as many, so that reading them overlaps.
 template <typename Test>
 std::vector<int> readAhead(const CatalogTree& catalog, const std::vector<int>& items, Test test) {
     constexpr std::size_t kAhead = 8;
+    const std::span<const std::uint32_t> starts = catalog.recordStarts();
+    const char* records = catalog.records().data();
     std::vector<int> passed;
     for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k + 2 * kAhead < items.size()) {
+            __builtin_prefetch(&starts[static_cast<std::size_t>(items[k + 2 * kAhead])]);
+        }
         if (k + kAhead < items.size()) {
-            __builtin_prefetch(catalog.itemText(items[k + kAhead]).data());
+            __builtin_prefetch(records + starts[static_cast<std::size_t>(items[k + kAhead])]);
         }
         if (test(items[k])) {
             passed.push_back(items[k]);
