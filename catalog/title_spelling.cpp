@@ -22,7 +22,7 @@ char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// A pair of initials as one of the 64 bits of the pairs, spread by a multiplicative hash.
+// A pair of initials as a bit of each word of the pairs, spread by multiplicative hashes.
 void addPair(TitleSpelling& spelling, int first, int second) {
     constexpr std::uint32_t kHashes[kPairWords] = {2654435761u, 2246822519u};
     const auto pair = static_cast<std::uint32_t>(first * 32 + second);
@@ -163,8 +163,8 @@ bool holdsASplit(TitleSpelling title, std::span<const TitleSpelling> splits) {
 // Beyond this many splits a stretch is not judged: it admits every title.
 constexpr std::size_t kMostSplits = 32;
 
-// The splits of letters[from, to) into pieces, each as the initials and pairs
-// a title needs for it (the last piece's pair with letters[to], when there is
+// The splits of letters[from, to) into pieces, each as the initials, pairs
+// and beginnings a title needs for it (the last piece's pair with letters[to], when there is
 // one); empty when there are too many to judge.
 std::vector<TitleSpelling> stretchSplits(std::string_view letters,
                                          const std::vector<std::uint64_t>& ends, std::size_t from,
@@ -238,6 +238,7 @@ SpellingFilter::SpellingFilter(std::string_view letters) {
     const std::vector<std::size_t> forced = forcedPositions(ends);
     std::vector<std::vector<TitleSpelling>> stretches;
     for (std::size_t k = 0; k + 1 < forced.size(); ++k) {
+        common_.initials |= std::uint32_t{1} << initialBit(letters[forced[k]]);
         std::vector<TitleSpelling> splits = stretchSplits(letters, ends, forced[k], forced[k + 1]);
         if (!splits.empty()) {
             common_ = joined(common_, shared(splits));

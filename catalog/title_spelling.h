@@ -10,13 +10,14 @@ namespace lantu {
 
 // What a title's characters can spell, in brief, so that a search can pass
 // over most titles without reading them: the initials of their readings (bit
-// k for the letter 'a' + k, bit 26 + d % 6 for the digit d), and the pairs of
+// k for the letter 'a' + k, bit 26 + d % 6 for the digit d); the pairs of
 // initials that neighbouring characters of a run can begin with, each pair
-// setting one bit, by its own hash, in each of three words. Either set only
-// ever holds more than the title can spell, never less. A full-pinyin query
-// needs few initials but several pairs, and a smaller set of pairs lets many
-// more titles through by chance. 16 bytes a title, a third of what its record
-// takes in a typical catalog.
+// setting one bit, by its own hash, in each of two words; and the first two
+// letters of their readings of two letters or more, hashed into one word.
+// Each only ever holds more than the title can spell, never less. A
+// full-pinyin query needs few initials but several pairs and beginnings, and
+// smaller sets of those let many more titles through by chance. 16 bytes a
+// title, a third of what its record takes in a typical catalog.
 inline constexpr std::size_t kPairWords = 2;
 struct TitleSpelling {
     std::uint32_t initials = 0;
@@ -31,7 +32,8 @@ TitleSpelling titleSpelling(std::string_view title);
 // digits) in pinyin, judged from its spelling alone: false only when it
 // cannot. A spelling splits the letters into pieces, one per character of a
 // run, each beginning one of its readings; the title must hold the initial of
-// every piece and the pair of every two neighbouring pieces of some split.
+// every piece, the pair of every two neighbouring pieces and the beginning of
+// every piece of two letters or more, of some split.
 // Some letters begin a piece in every split; between two of them the splits
 // of that stretch are few, and each stretch is judged on its own.
 class SpellingFilter {
@@ -53,7 +55,7 @@ private:
 // have: each of its letters an initial, each two neighbours a pair.
 TitleSpelling textSpelling(std::string_view text);
 
-// Whether a title's spelling holds all of `needed`'s initials and pairs.
+// Whether a title's spelling holds all of `needed`'s initials, pairs and beginnings.
 inline bool holds(TitleSpelling title, TitleSpelling needed) {
     return ((~title.initials & needed.initials) | (~title.pairs[0] & needed.pairs[0]) |
             (~title.pairs[1] & needed.pairs[1]) | (~title.beginnings & needed.beginnings)) == 0;
