@@ -164,8 +164,8 @@ bool holdsASplit(TitleSpelling title, std::span<const TitleSpelling> splits) {
 constexpr std::size_t kMostSplits = 32;
 
 // The splits of letters[from, to) into pieces, each as the initials, pairs
-// and beginnings a title needs for it (the last piece's pair with letters[to], when there is
-// one); empty when there are too many to judge.
+// and beginnings a title needs for it (the last piece's pair with
+// letters[to], when there is one); empty when there are too many to judge.
 std::vector<TitleSpelling> stretchSplits(std::string_view letters,
                                          const std::vector<std::uint64_t>& ends, std::size_t from,
                                          std::size_t to) {
