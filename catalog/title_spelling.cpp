@@ -313,14 +313,4 @@ std::vector<int> SpellingFilter::admitted(std::span<const TitleSpelling> spellin
     return indexes;
 }
 
-std::vector<int> holding(std::span<const TitleSpelling> spellings, TitleSpelling needed) {
-    std::vector<int> indexes;
-    for (std::size_t i = 0; i < spellings.size(); ++i) {
-        if (holds(spellings[i], needed)) {
-            indexes.push_back(static_cast<int>(i));
-        }
-    }
-    return indexes;
-}
-
 }  // namespace lantu

@@ -61,7 +61,4 @@ inline bool holds(TitleSpelling title, TitleSpelling needed) {
             (~title.pairs[1] & needed.pairs[1]) | (~title.beginnings & needed.beginnings)) == 0;
 }
 
-// The indexes of the spellings that hold `needed`, in order.
-std::vector<int> holding(std::span<const TitleSpelling> spellings, TitleSpelling needed);
-
 }  // namespace lantu
