@@ -121,13 +121,27 @@ void BM_SearchEverywhere(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchEverywhere)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+using Clock = std::chrono::steady_clock;
+
+// Each query's mean time, and "ratio": the pinyin query's over the literal one's.
+void reportTurns(benchmark::State& state, Clock::duration pinyinTime, Clock::duration literalTime) {
+    auto ms = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() /
+               static_cast<double>(state.iterations());
+    };
+    state.counters["pinyin_ms"] = ms(pinyinTime);
+    state.counters["literal_ms"] = ms(literalTime);
+    state.counters["ratio"] = ms(pinyinTime) / ms(literalTime);
+}
+
 // The viewer's search, the text then its pinyin, with a pinyin query and a
 // literal one of the same length taking turns, so that a busy machine slows
-// both alike: "ratio" is the pinyin query's time over the literal one's.
+// both alike. The tree keeps its titles' spellings from the first pinyin query on, as the
+// viewer's does: this is every query after the first.
 void searchInTurns(benchmark::State& state, const std::string& pinyin, const std::string& literal) {
     CatalogTree tree;
     tree.setContent(sample());
-    using Clock = std::chrono::steady_clock;
+    searchLessonsAndPinyin(tree, pinyin);
     Clock::duration pinyinTime{};
     Clock::duration literalTime{};
     std::size_t results = 0;
@@ -141,27 +155,61 @@ void searchInTurns(benchmark::State& state, const std::string& pinyin, const std
         pinyinTime += end - middle;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
-    auto ms = [&](Clock::duration d) {
-        return std::chrono::duration<double, std::milli>(d).count() /
-               static_cast<double>(state.iterations());
-    };
-    state.counters["pinyin_ms"] = ms(pinyinTime);
-    state.counters["literal_ms"] = ms(literalTime);
-    state.counters["ratio"] = ms(pinyinTime) / ms(literalTime);
+    reportTurns(state, pinyinTime, literalTime);
     state.counters["results"] = static_cast<double>(results);
 }
 
-// Full pinyin of 直通车推广 against those five characters: ten bytes each.
+// Texts as a user types them, each pinyin query against Chinese of as many
+// bytes, or one more where an odd length leaves no whole character: a longer
+// text is no slower to search for.
+const std::string kZhiTongChe = "\xD6\xB1\xCD\xA8\xB3\xB5";  // 直通车
+const std::string kTuiGuang = "\xCD\xC6\xB9\xE3";            // 推广
+
+// Full pinyin of 直通车 against 直通车推广: ten bytes each.
 void BM_PinyinAgainstLiteral(benchmark::State& state) {
-    searchInTurns(state, "zhitongche", "\xD6\xB1\xCD\xA8\xB3\xB5\xCD\xC6\xB9\xE3");
+    searchInTurns(state, "zhitongche", kZhiTongChe + kTuiGuang);
 }
 BENCHMARK(BM_PinyinAgainstLiteral)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// Initials, mixed with a full syllable, against three characters: six bytes each.
+// The initials of 直通车推广 (five bytes) against 直通车 (six).
 void BM_InitialsAgainstLiteral(benchmark::State& state) {
-    searchInTurns(state, "ztchtg", "\xD6\xB1\xCD\xA8\xB3\xB5");
+    searchInTurns(state, "ztctg", kZhiTongChe);
 }
 BENCHMARK(BM_InitialsAgainstLiteral)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Initials mixed with a full syllable (seven bytes) against 直通车推 (eight).
+void BM_MixedAgainstLiteral(benchmark::State& state) {
+    searchInTurns(state, "zhitctg", kZhiTongChe + kTuiGuang.substr(0, 2));
+}
+BENCHMARK(BM_MixedAgainstLiteral)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Neither finds a lesson: meiyouzhemenke against 没有这门课程了, fourteen bytes each.
+void BM_NothingAgainstLiteral(benchmark::State& state) {
+    searchInTurns(state, "meiyouzhemenke",
+                  "\xC3\xBB\xD3\xD0\xD5\xE2\xC3\xC5\xBF\xCE\xB3\xCC\xC1\xCB");
+}
+BENCHMARK(BM_NothingAgainstLiteral)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// A tree's first pinyin query, which makes its titles' spellings, against a
+// literal query of the same length on the same tree.
+void BM_FirstPinyinAgainstLiteral(benchmark::State& state) {
+    Clock::duration pinyinTime{};
+    Clock::duration literalTime{};
+    for (auto _ : state) {
+        CatalogTree tree;
+        tree.setContent(sample());
+        Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(searchLessonsAndPinyin(tree, kZhiTongChe + kTuiGuang));
+        Clock::time_point middle = Clock::now();
+        benchmark::DoNotOptimize(searchLessonsAndPinyin(tree, "zhitongche"));
+        Clock::time_point end = Clock::now();
+        literalTime += middle - start;
+        pinyinTime += end - middle;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    reportTurns(state, pinyinTime, literalTime);
+}
+BENCHMARK(BM_FirstPinyinAgainstLiteral)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 }  // namespace lantu

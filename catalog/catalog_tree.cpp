@@ -17,7 +17,8 @@ namespace lantu {
 // recordStart[i + 1]. Its flags word in the buffer holds the live bold,
 // expanded and state-image bits, and its depth word, read once, holds its
 // parent. The children of every item are indexed only when first asked for:
-// a tree that is searched and never browsed does without the index.
+// a tree that is searched and never browsed does without the index. So are
+// the titles' spellings: a tree never searched in pinyin does without them.
 struct CatalogTree::Impl {
     Bytes buffer;
     std::vector<std::uint32_t> recordStart{0};
@@ -28,6 +29,7 @@ struct CatalogTree::Impl {
         std::vector<std::int32_t> items;
     };
     mutable std::optional<ChildIndex> childIndex;
+    mutable std::optional<std::vector<TitleSpelling>> spellings;
     int current = -1;
     int remembered = 0;
     Observer* observer = nullptr;
@@ -58,6 +60,7 @@ void CatalogTree::Impl::clear() {
     recordStart = {0};
     topLevel = {};
     childIndex.reset();
+    spellings.reset();
     current = -1;
 }
 
@@ -289,6 +292,22 @@ std::size_t CatalogTree::recordStart(int i) const {
     return impl_->recordStart[static_cast<std::size_t>(std::clamp(i, 0, itemCount()))];
 }
 
+std::span<const TitleSpelling> CatalogTree::titleSpellings() const {
+    const Impl& t = *impl_;
+    if (!t.spellings) {
+        std::vector<TitleSpelling> spellings(static_cast<std::size_t>(t.count()));
+        for (int i = 0; i < t.count(); ++i) {
+            spellings[static_cast<std::size_t>(i)] = titleSpelling(itemText(i));
+        }
+        t.spellings.emplace(std::move(spellings));
+    }
+    return *t.spellings;
+}
+
+std::span<const std::uint32_t> CatalogTree::recordStarts() const {
+    return impl_->recordStart;
+}
+
 int CatalogTree::currentItem() const {
     return impl_->current;
 }
@@ -334,6 +353,9 @@ void CatalogTree::addItem(std::string_view text, int image, int selectedImage, s
     t.topLevel.push_back(item);
     if (t.childIndex) {
         t.childIndex->start.push_back(t.childIndex->start.back());
+    }
+    if (t.spellings) {
+        t.spellings->push_back(titleSpelling(itemText(item)));
     }
     if (t.observer != nullptr) {
         t.observer->itemsAppended(item, 1);

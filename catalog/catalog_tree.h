@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "base/bytes.h"
+#include "catalog/title_spelling.h"
 
 namespace lantu {
 
@@ -63,9 +65,16 @@ public:
     // For scanning all titles at once: the items' records laid end to end in
     // item-index order (texts whole, the depth word holding the item's parent,
     // the other fields as read), and where item i's record starts in them;
-    // recordStart(itemCount()) is their end.
+    // recordStart(itemCount()) is their end. recordStarts() holds them all,
+    // for reading ahead of the items a search will look at.
     std::string_view records() const;
     std::size_t recordStart(int i) const;
+    std::span<const std::uint32_t> recordStarts() const;
+
+    // For the pinyin search: each item's titleSpelling, by item index. Made
+    // on the first call and kept, as the children are, until the content is
+    // set again; an added item adds its own.
+    std::span<const TitleSpelling> titleSpellings() const;
 
     // The live selection, as the user left it.
     int currentItem() const;

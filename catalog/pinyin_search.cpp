@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 #include "catalog/catalog_record.h"
 #include "catalog/pinyin_readings.h"
+#include "catalog/title_spelling.h"
 
 namespace lantu {
 namespace {
@@ -205,6 +207,87 @@ std::vector<std::pair<int, int>> itemRanges(int count) {
     return result;
 }
 
+// The items of `items` whose titles pass the test. The titles lie far apart in
+// the records, and so do the offsets that say where: each offset is asked for
+// some turns ahead, and its title half as many, so that reading them overlaps.
+template <typename Test>
+std::vector<int> readAhead(const CatalogTree& catalog, const std::vector<int>& items, Test test) {
+    constexpr std::size_t kAhead = 8;
+    const std::span<const std::uint32_t> starts = catalog.recordStarts();
+    const char* records = catalog.records().data();
+    std::vector<int> passed;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k + 2 * kAhead < items.size()) {
+            __builtin_prefetch(&starts[static_cast<std::size_t>(items[k + 2 * kAhead])]);
+        }
+        if (k + kAhead < items.size()) {
+            __builtin_prefetch(records + starts[static_cast<std::size_t>(items[k + kAhead])]);
+        }
+        if (test(items[k])) {
+            passed.push_back(items[k]);
+        }
+    }
+    return passed;
+}
+
+bool isLettersAndDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), isAsciiLetterOrDigit);
+}
+
+// Whether an item is a lesson whose title spells the letters. Letters beyond
+// what the automaton holds are walked on their first ones; the few titles
+// that spell those are checked whole.
+class LessonSpelling {
+public:
+    LessonSpelling(const CatalogTree& catalog, const std::string& letters)
+        : catalog_(catalog), letters_(letters), pattern_(letters) {}
+
+    bool operator()(int item) const {
+        std::string_view title = catalog_.itemText(item).substr(0, kWrittenTextLimit);
+        return pattern_.spelledIn(title) && !catalog_.itemHasChildren(item) &&
+               (letters_.size() <= SpellingPattern::kMostLetters || titleSpells(title, letters_));
+    }
+
+private:
+    const CatalogTree& catalog_;
+    const std::string& letters_;
+    const SpellingPattern pattern_;
+};
+
+// The lessons found by the pinyin after those found by the text, without the text's again.
+void appendSpelled(SearchOutcome& outcome, const std::vector<int>& spelled) {
+    std::vector<int> onlySpelled;
+    std::set_difference(spelled.begin(), spelled.end(), outcome.items.begin(), outcome.items.end(),
+                        std::back_inserter(onlySpelled));
+    outcome.items.insert(outcome.items.end(), onlySpelled.begin(), onlySpelled.end());
+}
+
+// searchLessonsAndPinyin for a text of ASCII letters and digits, through the
+// titles' spellings. Such a text spells itself (a letter in a title reads as
+// itself), so the titles that hold it are among those its spelling admits:
+// one pass over the spellings gives the candidates of both searches. A byte
+// search over the records would find such letters inside most titles.
+SearchOutcome searchLettersBySpelling(const CatalogTree& catalog, std::string_view text) {
+    SearchOutcome outcome{checkSearchText(text), {}};
+    if (outcome.kind != SearchOutcome::Kind::Results) {
+        return outcome;
+    }
+    const std::string letters = *pinyinLetters(text);
+    const std::span<const TitleSpelling> spellings = catalog.titleSpellings();
+    const std::vector<int> admitted = SpellingFilter(letters).admitted(spellings);
+    const TitleSpelling textNeeds = textSpelling(text);
+    std::vector<int> mayHold;
+    std::copy_if(admitted.begin(), admitted.end(), std::back_inserter(mayHold), [&](int item) {
+        return holds(spellings[static_cast<std::size_t>(item)], textNeeds);
+    });
+    outcome.items = readAhead(catalog, mayHold, [&](int item) {
+        return !catalog.itemHasChildren(item) && titleContains(catalog.itemText(item), text);
+    });
+    outcome.textMatches = outcome.items.size();
+    appendSpelled(outcome, readAhead(catalog, admitted, LessonSpelling(catalog, letters)));
+    return outcome;
+}
+
 }  // namespace
 
 std::optional<std::string> pinyinLetters(std::string_view typed) {
@@ -259,21 +342,22 @@ bool titleSpells(std::string_view title, std::string_view letters) {
     return false;
 }
 
-// Queries longer than the automaton holds are walked on their first letters;
-// the few titles that spell those are checked whole. Every title is walked,
-// so the walk is shared out among the cores.
-std::vector<int> pinyinLessons(const CatalogTree& catalog, std::string_view typed) {
+// With the titles' spellings kept only the few titles they admit are walked;
+// without them every title is, so the walk is shared out among the cores.
+std::vector<int> pinyinLessons(const CatalogTree& catalog, std::string_view typed,
+                               TitleIndex index) {
     std::optional<std::string> letters = pinyinLetters(typed);
     if (!letters) {
         return {};
     }
-    const SpellingPattern pattern(*letters);
-    const bool whole = letters->size() <= SpellingPattern::kMostLetters;
+    const LessonSpelling spells(catalog, *letters);
+    if (index == TitleIndex::Kept) {
+        return readAhead(catalog, SpellingFilter(*letters).admitted(catalog.titleSpellings()),
+                         spells);
+    }
     auto walk = [&](std::pair<int, int> range, std::vector<int>& found) {
         for (int item = range.first; item < range.second; ++item) {
-            std::string_view title = catalog.itemText(item).substr(0, kWrittenTextLimit);
-            if (pattern.spelledIn(title) && !catalog.itemHasChildren(item) &&
-                (whole || titleSpells(title, *letters))) {
+            if (spells(item)) {
                 found.push_back(item);
             }
         }
@@ -298,16 +382,15 @@ std::vector<int> pinyinLessons(const CatalogTree& catalog, std::string_view type
     return std::move(found[0]);
 }
 
-SearchOutcome searchLessonsAndPinyin(const CatalogTree& catalog, std::string_view typed) {
-    SearchOutcome outcome = searchLessons(catalog, typed);
-    if (outcome.kind != SearchOutcome::Kind::Results) {
-        return outcome;
+SearchOutcome searchLessonsAndPinyin(const CatalogTree& catalog, std::string_view typed,
+                                     TitleIndex index) {
+    if (index == TitleIndex::Kept && isLettersAndDigits(typed)) {
+        return searchLettersBySpelling(catalog, typed);
     }
-    std::vector<int> spelled = pinyinLessons(catalog, typed);
-    std::vector<int> onlySpelled;
-    std::set_difference(spelled.begin(), spelled.end(), outcome.items.begin(), outcome.items.end(),
-                        std::back_inserter(onlySpelled));
-    outcome.items.insert(outcome.items.end(), onlySpelled.begin(), onlySpelled.end());
+    SearchOutcome outcome = searchLessons(catalog, typed);
+    if (outcome.kind == SearchOutcome::Kind::Results) {
+        appendSpelled(outcome, pinyinLessons(catalog, typed, index));
+    }
     return outcome;
 }
 

@@ -28,7 +28,7 @@ int search(const Arguments& args) {
     }
     CatalogTree tree;
     loadContent(tree, readCatalogContent(args[0]), args[0]);
-    SearchOutcome outcome = searchLessonsAndPinyin(tree, *text);
+    SearchOutcome outcome = searchLessonsAndPinyin(tree, *text, TitleIndex::None);
     if (outcome.kind == SearchOutcome::Kind::EmptyText) {
         throw ToolError(kEmptyTextMessage, kRefusedText);
     }
