@@ -42,16 +42,10 @@ bool qtWillDrawOnX() {
            !qEnvironmentVariableIsEmpty("DISPLAY");
 }
 
-bool displayHasNoDirectRendering() {
-    if (!qtWillDrawOnX()) {
-        return false;
-    }
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    // A display that cannot be opened is the application object's to report.
-    const bool none =
-        xcb_connection_has_error(connection) == 0 && !xServerOffersDirectRendering(connection);
-    xcb_disconnect(connection);
-    return none;
+// A display that cannot be opened is the application object's to report.
+bool offersNoDirectRendering(xcb_connection_t* display) {
+    return display != nullptr && xcb_connection_has_error(display) == 0 &&
+           !xServerOffersDirectRendering(display);
 }
 
 // QT_XCB_GL_INTEGRATION is read when the application object opens the
@@ -81,7 +75,13 @@ QByteArray openGLRenderer() {
     return renderer;
 }
 
-WindowComposition::WindowComposition() : chosen_(displayHasNoDirectRendering()) {
+// An X server whose last client leaves starts over, and a client that
+// connects meanwhile may be turned away or never answered (Xvfb, Xvnc: no
+// window manager holds them). So the display asked here stays open until the
+// application object holds its own connection.
+WindowComposition::WindowComposition()
+    : display_(qtWillDrawOnX() ? xcb_connect(nullptr, nullptr) : nullptr),
+      chosen_(offersNoDirectRendering(display_)) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (chosen_) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -92,7 +92,19 @@ WindowComposition::WindowComposition() : chosen_(displayHasNoDirectRendering()) 
     }
 }
 
+WindowComposition::~WindowComposition() {
+    closeDisplay();
+}
+
+void WindowComposition::closeDisplay() {
+    if (display_ != nullptr) {
+        xcb_disconnect(display_);
+        display_ = nullptr;
+    }
+}
+
 void WindowComposition::chooseOnceTheApplicationExists() {
+    closeDisplay();
     if (openGLWithheld_) {
         qunsetenv(kGlIntegration);
         openGLWithheld_ = false;

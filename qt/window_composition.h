@@ -1,6 +1,7 @@
 #pragma once
 
 class QByteArray;
+struct xcb_connection_t;
 
 namespace lantu::qt {
 
@@ -26,6 +27,7 @@ QByteArray openGLRenderer();
 class WindowComposition {
 public:
     WindowComposition();
+    ~WindowComposition();
     WindowComposition(const WindowComposition&) = delete;
     WindowComposition& operator=(const WindowComposition&) = delete;
 
@@ -33,6 +35,9 @@ public:
     void chooseOnceTheApplicationExists();
 
 private:
+    void closeDisplay();
+
+    xcb_connection_t* display_;
     bool chosen_ = false;
     bool openGLWithheld_ = false;
 };

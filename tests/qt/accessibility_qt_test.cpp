@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -117,6 +119,8 @@ TEST(AssistiveTechnology, HearsTheWindowAToggleTheBreadcrumbAndTheTickerAsTheySh
 }  // namespace lantu
 
 int main(int argc, char** argv) {
+    // A case that ctest kills for taking too long still shows how far it got.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // What a desktop with a screen reader running sets.
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     lantu::qt::ToolkitSetup toolkit(argv[0]);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
@@ -601,6 +603,8 @@ TEST(UniqueDownloadPath, CountsPastExistingAndPromisedNames) {
 }  // namespace lantu::qt
 
 int main(int argc, char** argv) {
+    // A case that ctest kills for taking too long still shows how far it got.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     ::testing::InitGoogleTest(&argc, argv);
     // Listing the tests (ctest's discovery at build time) needs no display.
     if (GTEST_FLAG_GET(list_tests)) {

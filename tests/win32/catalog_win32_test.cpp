@@ -176,24 +176,39 @@ TEST_F(DroppedCatalog, AMillionLessonsShowAsTheirChaptersAtOnce) {
     EXPECT_EQ(TreeView_GetCount(window(树型框1)), 50'000u + 20u + 20u);
 }
 
-// What the user does during the wait below, on timers of the GUI thread's own
-// (a thread of the test's would deadlock on the window if the wait were short).
+// What the user does during the play request's wait below, on a timer of the
+// GUI thread's own, which the wait runs (a thread of the test's would
+// deadlock on the window if the wait were short). The request writes its page
+// only once its wait is over, and loading a held drop waits again after that:
+// its wait is a wait going on while the player still shows the page from
+// before. The first tick inside it drops the file; each one after it, while
+// it lasts, reads the path box.
 struct DuringTheWait {
+    const Clock& clock;
+    const SharedState& state;
+    Text pageBefore;
     HWND mainWindow;
     HWND pathBox;
     std::filesystem::path dropped;
-    std::wstring caption;
+    bool dropMade = false;
+    std::vector<std::wstring> captionsAfterTheDrop;
+
+    bool insideTheRequestsWait() const {
+        return clock.waiting() && state.currentPlayerPage == pageBefore;
+    }
 };
 DuringTheWait* duringTheWait = nullptr;
 
-void CALLBACK dropDuringTheWait(HWND, UINT, UINT_PTR timer, DWORD) {
-    KillTimer(nullptr, timer);
-    postDrop(duringTheWait->mainWindow, {duringTheWait->dropped});
-}
-
-void CALLBACK readThePathBoxDuringTheWait(HWND, UINT, UINT_PTR timer, DWORD) {
-    KillTimer(nullptr, timer);
-    duringTheWait->caption = textOf(duringTheWait->pathBox);
+void CALLBACK actDuringTheWait(HWND, UINT, UINT_PTR, DWORD) {
+    DuringTheWait& during = *duringTheWait;
+    if (!during.insideTheRequestsWait()) {
+        return;
+    }
+    if (!during.dropMade) {
+        dropFiles(during.mainWindow, {during.dropped});
+        during.dropMade = true;
+    }
+    during.captionsAfterTheDrop.push_back(textOf(during.pathBox));
 }
 
 // A double-click on a lesson waits for the connectivity probe: nothing answers
@@ -205,18 +220,19 @@ TEST_F(DroppedCatalog, AFileDroppedDuringAWaitLoadsOnceTheWaitIsOver) {
     std::filesystem::copy_file(first, second);
     dropFiles(mainWindow(), {first});
 
-    DuringTheWait during{mainWindow(), window(编辑框_文件名), second, {}};
+    DuringTheWait during{win32.viewer().clock,  state, state.currentPlayerPage, mainWindow(),
+                         window(编辑框_文件名), second};
     duringTheWait = &during;
-    SetTimer(nullptr, 0, 300, dropDuringTheWait);
-    SetTimer(nullptr, 0, 600, readThePathBoxDuringTheWait);
-    const ULONGLONG started = GetTickCount64();
+    const UINT_PTR ticks = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, actDuringTheWait);
     win32.dispatch().controlEvent(树型框1, ControlEvent::DoubleClicked);
-    const ULONGLONG waited = GetTickCount64() - started;
-    pumpUntil([&] { return !during.caption.empty(); }, 2000);
+    KillTimer(nullptr, ticks);
     duringTheWait = nullptr;
 
-    ASSERT_GT(waited, 700u) << "the play request did not wait as long as this test needs";
-    EXPECT_EQ(during.caption, first.wstring());
+    ASSERT_TRUE(during.dropMade) << "the play request did not wait";
+    EXPECT_FALSE(win32.viewer().clock.waiting());
+    for (const std::wstring& caption : during.captionsAfterTheDrop) {
+        EXPECT_EQ(caption, first.wstring());
+    }
     EXPECT_EQ(textOf(window(编辑框_文件名)), second.wstring());
     EXPECT_EQ(childrenOf(window(树型框1), TVI_ROOT).size(), 3u);
 }

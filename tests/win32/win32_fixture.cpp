@@ -123,8 +123,4 @@ void dropFiles(HWND window, const std::vector<std::filesystem::path>& files) {
     SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(filesToDrop(files)), 0);
 }
 
-void postDrop(HWND window, const std::vector<std::filesystem::path>& files) {
-    PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(filesToDrop(files)), 0);
-}
-
 }  // namespace lantu::win32::testing

@@ -70,7 +70,5 @@ void writeFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Drops files on a window as the shell does, with a WM_DROPFILES message.
 void dropFiles(HWND window, const std::vector<std::filesystem::path>& files);
-// The same from any thread, as a posted message, without waiting for it.
-void postDrop(HWND window, const std::vector<std::filesystem::path>& files);
 
 }  // namespace lantu::win32::testing
