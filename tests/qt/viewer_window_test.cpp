@@ -230,6 +230,26 @@ TEST_F(ViewerWindow, TheFlatLookFramesControlsInItsBlueAndTextColoursShow) {
     EXPECT_TRUE(showsColour(qt.view().tabs()->tabBar(), frame));
 }
 
+// Every window that opens applies the look again; the widgets already shown
+// keep theirs and are not restyled each time.
+TEST_F(ViewerWindow, TheFlatLookAppliedAgainRestylesNothing) {
+    applyFlatLook();
+    qt.view().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&qt.view()));
+    struct StyleChanges : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            count += event->type() == QEvent::StyleChange ? 1 : 0;
+            return false;
+        }
+    } changes;
+    named(按钮_打开文件)->installEventFilter(&changes);
+    applyFlatLook();
+    qt.prompt().load();
+    EXPECT_EQ(changes.count, 0);
+    EXPECT_TRUE(showsColour(named(按钮_打开文件), QColor(123, 158, 189)));
+}
+
 // Drops a file on a widget as the platform would: enter, move, drop.
 bool dropFile(QWidget* target, const QString& path) {
     QMimeData data;
