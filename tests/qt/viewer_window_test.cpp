@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -444,18 +445,34 @@ TEST_F(ViewerWindow, EachShortcutIsReportedWhereItActsAndNothingElse) {
     }
 }
 
+// Built when it is loaded, or ahead of it while nothing shows it: the same
+// window with the same buttons, and no prompt until it is loaded.
 TEST_F(ViewerWindow, EachPromptButtonIsReportedAsItself) {
-    testing::RecordedEvents recorded;
-    qt.forwardEventsTo(recorded);
-    qt.prompt().load();
-    for (const PromptControlDesign& d : promptDesign()) {
-        if (d.kind == ControlKind::Button) {
-            qt.prompt().window()->findChild<QPushButton*>(qtext(d.name))->click();
-            ASSERT_FALSE(recorded.promptButtons.empty()) << d.name;
-            EXPECT_EQ(recorded.promptButtons.back(), d.id) << d.name;
+    for (const bool prepared : {false, true}) {
+        SCOPED_TRACE(prepared ? "prepared" : "built at load");
+        QtRecommendationPrompt prompt(&qt.view());
+        testing::RecordedEvents recorded;
+        prompt.forwardTo(recorded);
+        if (prepared) {
+            prompt.prepare();
+            EXPECT_FALSE(prompt.exists());
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                EXPECT_FALSE(qobject_cast<QDialog*>(w) && w->isVisible());
+            }
         }
+        prompt.load();
+        ASSERT_TRUE(prompt.exists());
+        EXPECT_TRUE(prompt.window()->isVisible());
+        EXPECT_EQ(prompt.window()->findChildren<QPushButton*>().size(), 3);
+        for (const PromptControlDesign& d : promptDesign()) {
+            if (d.kind == ControlKind::Button) {
+                prompt.window()->findChild<QPushButton*>(qtext(d.name))->click();
+                ASSERT_FALSE(recorded.promptButtons.empty()) << d.name;
+                EXPECT_EQ(recorded.promptButtons.back(), d.id) << d.name;
+            }
+        }
+        EXPECT_EQ(recorded.promptButtons.size(), 3u);
     }
-    EXPECT_EQ(recorded.promptButtons.size(), 3u);
 }
 
 TEST_F(ViewerWindow, ClosingTheWindowEndsTheProcessWithCodeZero) {
