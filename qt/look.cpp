@@ -44,8 +44,13 @@ QFrame#tabPane { border: 1px solid rgb(123, 158, 189); background: white; }
 
 }  // namespace
 
+// New widgets take the application's sheet as they are polished; setting the
+// same sheet again would restyle every widget there is.
 void applyFlatLook() {
-    qApp->setStyleSheet(QString::fromUtf8(kFlatLook));
+    const QString look = QString::fromUtf8(kFlatLook);
+    if (qApp->styleSheet() != look) {
+        qApp->setStyleSheet(look);
+    }
 }
 
 void applyViewerFont() {

@@ -15,9 +15,11 @@ QtViewer::QtViewer(SharedState& state, CatalogTree& catalogTree, CatalogTree& re
               pointer_,    screen_,     badge_,      prompt_,  network_, windowTree_,
               fullScreen_, catalogTree, resultsTree, state} {
     // Making the main window's native window is the larger part of showing it
-    // the first time; made while the start page loads, it keeps the window
-    // hidden as before.
+    // the first time, and the prompt shown right after it takes longer to
+    // build than to show; made while the start page loads, both stay hidden
+    // until their step as before.
     clock_.prepareInNextPause([this] { (void)view_.winId(); });
+    clock_.prepareInNextPause([this] { prompt_.prepare(); });
     QObject::connect(&downloads_, &Downloads::openAsDropped, &view_,
                      [this](const QString& path) { emit view_.filesDropped({path}); });
 }

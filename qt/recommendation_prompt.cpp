@@ -50,9 +50,10 @@ QtRecommendationPrompt::QtRecommendationPrompt(QWidget* owner) : owner_(owner) {
 
 QtRecommendationPrompt::~QtRecommendationPrompt() {
     delete window_.data();
+    delete prepared_.data();
 }
 
-void QtRecommendationPrompt::load() {
+QDialog* QtRecommendationPrompt::build() const {
     const PromptWindowDesign& design = promptWindowDesign();
     auto* w = new QDialog(owner_, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     w->setModal(false);
@@ -77,9 +78,25 @@ void QtRecommendationPrompt::load() {
             });
         }
     }
-    window_ = w;
     applyFlatLook();
-    w->show();
+    return w;
+}
+
+// Building, styling and making the native window take longer than showing
+// the window they make; done here, load() only shows it.
+void QtRecommendationPrompt::prepare() {
+    if (prepared_) {
+        return;
+    }
+    prepared_ = build();
+    prepared_->ensurePolished();
+    (void)prepared_->winId();
+}
+
+void QtRecommendationPrompt::load() {
+    window_ = prepared_ ? prepared_.data() : build();
+    prepared_ = nullptr;
+    window_->show();
 }
 
 void QtRecommendationPrompt::hide() {

@@ -22,6 +22,10 @@ public:
     void forwardTo(ViewEvents& events) { events_ = &events; }
     QDialog* window() const { return window_; }
 
+    // Builds the window ahead of load(), hidden: its controls, their look and
+    // its native window. Until load() takes it, the prompt does not exist.
+    void prepare();
+
     void load() override;
     bool exists() const override { return !window_.isNull(); }
     void hide() override;
@@ -33,9 +37,12 @@ public:
     void withdrawContinueOffer();
 
 private:
+    QDialog* build() const;
+
     QWidget* owner_;
     ViewEvents* events_ = nullptr;
     QPointer<QDialog> window_;
+    QPointer<QDialog> prepared_;
     std::vector<QPointer<QWidget>> continueOffer_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -232,6 +233,26 @@ TEST_F(ViewerWindow, TheFlatLookFramesControlsInItsBlueAndTextColoursShow) {
     EXPECT_TRUE(showsColour(qt.view().tabs()->tabBar(), frame));
 }
 
+// Every window that opens applies the look again; the widgets already shown
+// keep theirs and are not restyled each time.
+TEST_F(ViewerWindow, TheFlatLookAppliedAgainRestylesNothing) {
+    applyFlatLook();
+    qt.view().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&qt.view()));
+    struct StyleChanges : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            count += event->type() == QEvent::StyleChange ? 1 : 0;
+            return false;
+        }
+    } changes;
+    named(按钮_打开文件)->installEventFilter(&changes);
+    applyFlatLook();
+    qt.prompt().load();
+    EXPECT_EQ(changes.count, 0);
+    EXPECT_TRUE(showsColour(named(按钮_打开文件), QColor(123, 158, 189)));
+}
+
 // Drops a file on a widget as the platform would: enter, move, drop.
 bool dropFile(QWidget* target, const QString& path) {
     QMimeData data;
@@ -426,18 +447,34 @@ TEST_F(ViewerWindow, EachShortcutIsReportedWhereItActsAndNothingElse) {
     }
 }
 
+// Built when it is loaded, or ahead of it while nothing shows it: the same
+// window with the same buttons, and no prompt until it is loaded.
 TEST_F(ViewerWindow, EachPromptButtonIsReportedAsItself) {
-    testing::RecordedEvents recorded;
-    qt.forwardEventsTo(recorded);
-    qt.prompt().load();
-    for (const PromptControlDesign& d : promptDesign()) {
-        if (d.kind == ControlKind::Button) {
-            qt.prompt().window()->findChild<QPushButton*>(qtext(d.name))->click();
-            ASSERT_FALSE(recorded.promptButtons.empty()) << d.name;
-            EXPECT_EQ(recorded.promptButtons.back(), d.id) << d.name;
+    for (const bool prepared : {false, true}) {
+        SCOPED_TRACE(prepared ? "prepared" : "built at load");
+        QtRecommendationPrompt prompt(&qt.view());
+        testing::RecordedEvents recorded;
+        prompt.forwardTo(recorded);
+        if (prepared) {
+            prompt.prepare();
+            EXPECT_FALSE(prompt.exists());
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                EXPECT_FALSE(qobject_cast<QDialog*>(w) && w->isVisible());
+            }
         }
+        prompt.load();
+        ASSERT_TRUE(prompt.exists());
+        EXPECT_TRUE(prompt.window()->isVisible());
+        EXPECT_EQ(prompt.window()->findChildren<QPushButton*>().size(), 3);
+        for (const PromptControlDesign& d : promptDesign()) {
+            if (d.kind == ControlKind::Button) {
+                prompt.window()->findChild<QPushButton*>(qtext(d.name))->click();
+                ASSERT_FALSE(recorded.promptButtons.empty()) << d.name;
+                EXPECT_EQ(recorded.promptButtons.back(), d.id) << d.name;
+            }
+        }
+        EXPECT_EQ(recorded.promptButtons.size(), 3u);
     }
-    EXPECT_EQ(recorded.promptButtons.size(), 3u);
 }
 
 TEST_F(ViewerWindow, ClosingTheWindowEndsTheProcessWithCodeZero) {
