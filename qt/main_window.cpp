@@ -14,6 +14,7 @@
 #include "qt/clickable_label.h"
 #include "qt/qtext.h"
 #include "qt/tab_control.h"
+#include "qt/ticker_label.h"
 #include "qt/widget_tree_watch.h"
 #include "qt/window_frame.h"
 #include "viewer/control.h"
@@ -110,6 +111,9 @@ QWidget* MainWindowView::createWidget(const ControlDesign& d, QWidget* parent,
             return box;
         }
         case ControlKind::Label:
+            if (d.id == Control::标签_滚动广告) {
+                return new TickerLabel(qtext(d.text), parent);
+            }
             return new ClickableLabel(qtext(d.text), parent);
         case ControlKind::Button:
             return new QPushButton(qtext(d.text), parent);
