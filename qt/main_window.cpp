@@ -108,6 +108,13 @@ QWidget* MainWindowView::createWidget(const ControlDesign& d, QWidget* parent,
             if (const QString picture = pictureOf(d.id); !picture.isEmpty()) {
                 box->setPixmap(QPixmap(picture));
             }
+            // The announcement group covers what lies under it, the tail of
+            // a long breadcrumb above all (raised while the pointer is over
+            // it). Opaque, the ticker's viewport is all that a rise of the
+            // ticker makes to be drawn again: the row it leaves.
+            if (d.id == Control::图片框_整体分组 || d.id == Control::图片框_滚动广告) {
+                box->setAutoFillBackground(true);
+            }
             return box;
         }
         case ControlKind::Label:
