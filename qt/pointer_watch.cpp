@@ -14,15 +14,6 @@ QWindow* topLevelOf(QWindow* window) {
     return window;
 }
 
-QWidget* widgetOf(const QWindow* window) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->windowHandle() == window) {
-            return w;
-        }
-    }
-    return nullptr;
-}
-
 bool holds(const QWidget* window, QPointF position) {
     return window != nullptr && window->isVisible() &&
            window->geometry().contains(position.toPoint());
@@ -42,7 +33,7 @@ QWidget* PointerWatch::windowUnderPointer() const {
     if (window_.isNull()) {
         return nullptr;
     }
-    if (QWidget* entered = widgetOf(window_); holds(entered, position_)) {
+    if (QWidget* entered = QWidget::find(window_->winId()); holds(entered, position_)) {
         return entered;
     }
     for (QWidget* w : QApplication::topLevelWidgets()) {
