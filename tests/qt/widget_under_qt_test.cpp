@@ -44,9 +44,14 @@ TEST_F(WidgetUnder, ALargerWidgetBeneathIsNotChosen) {
     EXPECT_EQ(at(220, 45), &panel);
 }
 
-// The pointer answers from the window's own events, as the controls of the
-// main window are named.
-class PointerOverControls : public WidgetUnder {
+// The pointer answers from the windows' own events, as the controls of the
+// main window are named. It watches before the window shows, as the
+// viewer's does.
+struct WatchingPointer {
+    QtPointer pointer;
+};
+
+class PointerOverControls : public WatchingPointer, public WidgetUnder {
 protected:
     PointerOverControls() {
         breadcrumb.setObjectName(QStringLiteral("标签_当前位置"));
@@ -56,8 +61,6 @@ protected:
     bool answers(std::optional<Control> control) {
         return QTest::qWaitFor([&] { return pointer.controlUnderPointer() == control; }, 3000);
     }
-
-    QtPointer pointer;
 };
 
 TEST_F(PointerOverControls, FollowsThePointerInAndOutOfTheWindow) {
@@ -85,6 +88,24 @@ TEST_F(PointerOverControls, SeesAWindowComeAndGoUnderAStillPointer) {
     ASSERT_TRUE(answers(Control::标签_当前位置));
     window.hide();
     EXPECT_TRUE(answers(std::nullopt));
+    window.show();
+    EXPECT_TRUE(answers(Control::标签_当前位置));
+}
+
+// X tells a window that maps under the pointer that the pointer entered it.
+TEST_F(PointerOverControls, KnowsAPointerThatRestsWhereAWindowShows) {
+    pointTo(-20, 45);
+    ASSERT_TRUE(answers(std::nullopt));
+    window.hide();
+    QWidget later;
+    later.setGeometry(window.geometry());
+    QWidget breadcrumbThere(&later);
+    breadcrumbThere.setObjectName(QStringLiteral("标签_当前位置"));
+    breadcrumbThere.setGeometry(breadcrumb.geometry());
+    pointTo(220, 45);  // where no window of ours is: nothing tells us
+    later.show();
+    EXPECT_TRUE(answers(Control::标签_当前位置));
+    later.hide();
     window.show();
     EXPECT_TRUE(answers(Control::标签_当前位置));
 }
