@@ -47,7 +47,7 @@ QString uniqueDownloadPath(const QDir& folder, const QString& fileName,
     return path;
 }
 
-Downloads::Downloads(QWebEngineProfile* profile, const QString& folder, QWidget* window)
+Downloads::Downloads(const QString& folder, QWidget* window)
     : QObject(window), folder_(folder), window_(window), status_(new QFrame(window)) {
     status_->setObjectName("下载状态");
     status_->setAccessibleName(QStringLiteral("下载状态"));
@@ -82,6 +82,9 @@ Downloads::Downloads(QWebEngineProfile* profile, const QString& folder, QWidget*
         emit openAsDropped(completedPath_);
     });
     window_->installEventFilter(this);
+}
+
+void Downloads::follow(QWebEngineProfile* profile) {
     connect(profile, &QWebEngineProfile::downloadRequested, this, &Downloads::start);
 }
 

@@ -26,7 +26,10 @@ class Downloads : public QObject {
     Q_OBJECT
 
 public:
-    Downloads(QWebEngineProfile* profile, const QString& folder, QWidget* window);
+    Downloads(const QString& folder, QWidget* window);
+
+    // Takes over the downloads of `profile`'s pages.
+    void follow(QWebEngineProfile* profile);
 
     QFrame* status() const { return status_; }
     QLabel* message() const { return message_; }

@@ -50,7 +50,9 @@ private:
 
 }  // namespace
 
-FullScreenPlayer::FullScreenPlayer(QWebEngineView* player) : player_(player) {
+FullScreenPlayer::FullScreenPlayer(QWebEngineView* player) : player_(player) {}
+
+void FullScreenPlayer::followPage() {
     player_->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
     connect(player_->page(), &QWebEnginePage::fullScreenRequested, this,
             &FullScreenPlayer::request);

@@ -24,6 +24,10 @@ public:
     explicit FullScreenPlayer(QWebEngineView* player);
     ~FullScreenPlayer() override;
 
+    // Lets the player's page ask for the whole screen. It makes the page, so
+    // it waits for the web engine's start.
+    void followPage();
+
     // The page's requests to enter and leave, and the covering window's
     // close, go to `events`. Until then the page's requests are refused.
     void forwardTo(ViewEvents& events);

@@ -14,6 +14,7 @@
 #include "qt/clickable_label.h"
 #include "qt/qtext.h"
 #include "qt/tab_control.h"
+#include "qt/ticker_label.h"
 #include "qt/widget_tree_watch.h"
 #include "qt/window_frame.h"
 #include "viewer/control.h"
@@ -107,9 +108,19 @@ QWidget* MainWindowView::createWidget(const ControlDesign& d, QWidget* parent,
             if (const QString picture = pictureOf(d.id); !picture.isEmpty()) {
                 box->setPixmap(QPixmap(picture));
             }
+            // The announcement group covers what lies under it, the tail of
+            // a long breadcrumb above all (raised while the pointer is over
+            // it). Opaque, the ticker's viewport is all that a rise of the
+            // ticker makes to be drawn again: the row it leaves.
+            if (d.id == Control::图片框_整体分组 || d.id == Control::图片框_滚动广告) {
+                box->setAutoFillBackground(true);
+            }
             return box;
         }
         case ControlKind::Label:
+            if (d.id == Control::标签_滚动广告) {
+                return new TickerLabel(qtext(d.text), parent);
+            }
             return new ClickableLabel(qtext(d.text), parent);
         case ControlKind::Button:
             return new QPushButton(qtext(d.text), parent);

@@ -1,5 +1,7 @@
 #include "qt/qt_browsers.h"
 
+#include <utility>
+
 #include <QPointer>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -35,11 +37,17 @@ private:
 
 }  // namespace
 
-QtBrowsers::QtBrowsers(MainWindowView& view) : view_(view) {
-    // Lesson pages start their videos themselves, as a page opened by the user would.
-    view_.browser(Control::超文本浏览框1)
-        ->settings()
-        ->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+QtBrowsers::QtBrowsers(MainWindowView& view, WebEngineStart& engine)
+    : view_(view), engine_(engine) {
+    engine_.whenStarted([this] {
+        // Lesson pages start their videos themselves, as a page opened by the user would.
+        view_.browser(Control::超文本浏览框1)
+            ->settings()
+            ->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+        for (const auto& [browser, url] : std::exchange(waiting_, {})) {
+            view_.browser(browser)->setUrl(url);
+        }
+    });
 }
 
 PageWriter& QtBrowsers::writerOf(Control browser) {
@@ -53,18 +61,25 @@ PageWriter& QtBrowsers::writerOf(Control browser) {
 void QtBrowsers::navigate(Control browser, std::string_view address) {
     const QUrl url = address.empty() ? QUrl(QStringLiteral("about:blank")) : QUrl(qtext(address));
     writerOf(browser).cancelPending();
+    if (!engine_.started()) {
+        waiting_[browser] = url;
+        return;
+    }
     view_.browser(browser)->setUrl(url);
 }
 
 void QtBrowsers::refresh(Control browser) {
+    engine_.start();
     view_.browser(browser)->reload();
 }
 
 std::shared_ptr<Document> QtBrowsers::document(Control browser) {
+    engine_.start();
     return std::make_shared<BrowserDocument>(writerOf(browser));
 }
 
 void QtBrowsers::setZoom(Control browser, int percent) {
+    engine_.start();
     view_.browser(browser)->setZoomFactor(percent / 100.0);
 }
 

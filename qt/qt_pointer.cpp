@@ -1,7 +1,5 @@
 #include "qt/qt_pointer.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QWidget>
 
 namespace lantu {
@@ -23,13 +21,13 @@ std::optional<Control> controlNamed(const QString& name) {
 
 }  // namespace
 
-QWidget* widgetUnder(QPoint globalPosition) {
-    QWidget* reported = QApplication::widgetAt(globalPosition);
-    if (!reported || reported->isWindow()) {
-        return reported;
+QWidget* widgetUnder(QWidget* window, QPoint position) {
+    QWidget* reported = window->childAt(position);
+    if (!reported) {
+        return window;
     }
     QWidget* parent = reported->parentWidget();
-    const QPoint point = parent->mapFromGlobal(globalPosition);
+    const QPoint point = parent->mapFrom(window, position);
     const QObjectList& siblings = parent->children();  // bottom of the stack first
     QWidget* choice = reported;
     for (qsizetype i = siblings.indexOf(reported) - 1; i >= 0; --i) {
@@ -45,9 +43,15 @@ QWidget* widgetUnder(QPoint globalPosition) {
     return choice;
 }
 
+// Looked up where the pointer is now: a control may have moved under a
+// pointer that stayed still.
 std::optional<Control> QtPointer::controlUnderPointer() {
-    const QWidget* w = widgetUnder(QCursor::pos());
-    return w ? controlNamed(w->objectName()) : std::nullopt;
+    QWidget* window = watch_.windowUnderPointer();
+    if (!window) {
+        return std::nullopt;
+    }
+    const QWidget* w = widgetUnder(window, window->mapFromGlobal(watch_.position()).toPoint());
+    return controlNamed(w->objectName());
 }
 
 }  // namespace lantu

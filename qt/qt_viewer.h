@@ -17,6 +17,7 @@
 #include "qt/qt_system.h"
 #include "qt/qt_window_tree.h"
 #include "qt/recommendation_prompt.h"
+#include "qt/web_engine_start.h"
 #include "viewer/dispatch.h"
 #include "viewer/shared_state.h"
 #include "viewer/viewer.h"
@@ -43,12 +44,16 @@ public:
     Downloads& downloads() { return downloads_; }
     NetworkAdapter& network() { return network_; }
     FullScreenPlayer& fullScreen() { return fullScreen_; }
+    // The start-up starts the web engine in its pause; a page driven before
+    // or without it needs it started.
+    void startWebEngine() { engine_.start(); }
 
 private:
     MainWindowView view_;
+    WebEngineStart engine_;
     QtControls controls_{view_};
     QtMainWindow window_{view_};
-    QtBrowsers browsers_{view_};
+    QtBrowsers browsers_{view_, engine_};
     QtDialogs dialogs_{&view_};
     QtDesktopShell shell_;
     QtClock clock_;

@@ -55,6 +55,7 @@ protected:
                        "  }"
                        "});</script>"});
         qt.forwardEventsTo(qt.dispatch());
+        qt.startWebEngine();
         qt.view().show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&qt.view()));
         qt.view().activateWindow();

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <optional>
 #include <set>
@@ -235,6 +236,38 @@ TEST_F(ViewerWindow, TheFlatLookFramesControlsInItsBlueAndTextColoursShow) {
 
 // Every window that opens applies the look again; the widgets already shown
 // keep theirs and are not restyled each time.
+// The web engine starts in the start-up's pause. An address given before
+// waits for it, and of several only the last is opened.
+TEST_F(ViewerWindow, AddressesGivenBeforeTheWebEngineStartsOpenOnceItHasStarted) {
+    const QString second = QStringLiteral("data:text/html,<p>second</p>");
+    QWebEngineView* player = qt.view().browser(超文本浏览框1);
+    QSignalSpy started(player, &QWebEngineView::loadStarted);
+    QSignalSpy loaded(player, &QWebEngineView::loadFinished);
+    qt.viewer().browsers.navigate(超文本浏览框1, "");
+    qt.viewer().browsers.navigate(超文本浏览框1, second.toStdString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(started.count(), 0);
+
+    qt.startWebEngine();
+    ASSERT_TRUE(loaded.wait(20000));
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(player->url(), QUrl(second));
+    // What is set up on the engine was set up when it started.
+    EXPECT_FALSE(
+        player->settings()->testAttribute(QWebEngineSettings::PlaybackRequiresUserGesture));
+    EXPECT_TRUE(player->settings()->testAttribute(QWebEngineSettings::FullScreenSupportEnabled));
+}
+
+// Writing a page needs the engine: it starts then, opens what was given
+// before, and the page written replaces it as it always did.
+TEST_F(ViewerWindow, APageWrittenBeforeTheWebEngineStartsIsShown) {
+    qt.viewer().browsers.navigate(超文本浏览框1, "data:text/html,<p>given</p>");
+    qt.viewer().browsers.document(超文本浏览框1)->write("<p>written</p>");
+    QWebEnginePage* page = qt.view().browser(超文本浏览框1)->page();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return testing::pageHtml(page).value_or(QString()).contains("written"); }, 20000));
+}
+
 TEST_F(ViewerWindow, TheFlatLookAppliedAgainRestylesNothing) {
     applyFlatLook();
     qt.view().show();
@@ -505,6 +538,7 @@ protected:
                       {"application/octet-stream", QByteArray(100, 'x'), 100000, true});
         server.answer("/catalogs/" + kLongName.toUtf8().toPercentEncoding(),
                       {"application/octet-stream", QByteArray(400 * 1024, 'y'), -1, true});
+        qt.startWebEngine();
         qt.view().show();
         QWebEngineView* browser = qt.view().browser(超文本浏览框2);
         QSignalSpy loaded(browser, &QWebEngineView::loadFinished);

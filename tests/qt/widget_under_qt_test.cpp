@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 
@@ -21,7 +23,7 @@ protected:
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    QWidget* at(int x, int y) { return widgetUnder(window.mapToGlobal(QPoint(x, y))); }
+    QWidget* at(int x, int y) { return widgetUnder(&window, QPoint(x, y)); }
 
     QWidget window, breadcrumb, panel, hidden;
 };
@@ -40,6 +42,87 @@ TEST_F(WidgetUnder, ALargerWidgetBeneathIsNotChosen) {
     breadcrumb.setGeometry(10, 40, 300, 100);  // now larger than the panel
     panel.raise();
     EXPECT_EQ(at(220, 45), &panel);
+}
+
+// The pointer answers from the windows' own events, as the controls of the
+// main window are named. It watches before the window shows, as the
+// viewer's does.
+struct WatchingPointer {
+    QtPointer pointer;
+};
+
+class PointerOverControls : public WatchingPointer, public WidgetUnder {
+protected:
+    PointerOverControls() {
+        breadcrumb.setObjectName(QStringLiteral("标签_当前位置"));
+        panel.setObjectName(QStringLiteral("图片框_整体分组"));
+    }
+    void pointTo(int x, int y) { QCursor::setPos(window.mapToGlobal(QPoint(x, y))); }
+    bool answers(std::optional<Control> control) {
+        return QTest::qWaitFor([&] { return pointer.controlUnderPointer() == control; }, 3000);
+    }
+};
+
+TEST_F(PointerOverControls, FollowsThePointerInAndOutOfTheWindow) {
+    pointTo(220, 45);
+    EXPECT_TRUE(answers(Control::标签_当前位置));
+    pointTo(220, 10);
+    EXPECT_TRUE(answers(Control::图片框_整体分组));
+    pointTo(50, 100);
+    EXPECT_TRUE(answers(std::nullopt));  // the window itself is no control
+    pointTo(220, 45);
+    ASSERT_TRUE(answers(Control::标签_当前位置));
+    pointTo(-20, 45);
+    EXPECT_TRUE(answers(std::nullopt));
+}
+
+TEST_F(PointerOverControls, FindsAControlThatMovedUnderAStillPointer) {
+    pointTo(220, 10);
+    ASSERT_TRUE(answers(Control::图片框_整体分组));
+    breadcrumb.move(10, 5);  // no event of the pointer's follows
+    EXPECT_EQ(pointer.controlUnderPointer(), Control::标签_当前位置);
+}
+
+TEST_F(PointerOverControls, SeesAWindowComeAndGoUnderAStillPointer) {
+    pointTo(220, 45);
+    ASSERT_TRUE(answers(Control::标签_当前位置));
+    window.hide();
+    EXPECT_TRUE(answers(std::nullopt));
+    window.show();
+    EXPECT_TRUE(answers(Control::标签_当前位置));
+}
+
+// X tells a window that maps under the pointer that the pointer entered it.
+TEST_F(PointerOverControls, KnowsAPointerThatRestsWhereAWindowShows) {
+    pointTo(-20, 45);
+    ASSERT_TRUE(answers(std::nullopt));
+    window.hide();
+    QWidget later;
+    later.setGeometry(window.geometry());
+    QWidget breadcrumbThere(&later);
+    breadcrumbThere.setObjectName(QStringLiteral("标签_当前位置"));
+    breadcrumbThere.setGeometry(breadcrumb.geometry());
+    pointTo(220, 45);  // where no window of ours is: nothing tells us
+    later.show();
+    EXPECT_TRUE(answers(Control::标签_当前位置));
+    later.hide();
+    window.show();
+    EXPECT_TRUE(answers(Control::标签_当前位置));
+}
+
+// An open menu takes the pointer's events wherever it goes.
+TEST_F(PointerOverControls, SeesThroughAnOpenMenuAndAfterItCloses) {
+    QMenu menu;
+    menu.addAction(QStringLiteral("复制"));
+    pointTo(380, 150);
+    ASSERT_TRUE(answers(std::nullopt));
+    menu.popup(window.mapToGlobal(QPoint(390, 160)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    pointTo(220, 45);
+    EXPECT_TRUE(answers(Control::标签_当前位置));
+    menu.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu.isHidden(); }, 3000));
+    EXPECT_EQ(pointer.controlUnderPointer(), Control::标签_当前位置);
 }
 
 }  // namespace
