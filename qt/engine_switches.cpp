@@ -11,6 +11,13 @@ namespace {
 // directly when it is first wanted.
 char noUnsandboxedZygote[] = "--no-unsandboxed-zygote";
 
+// The start-up reloads the player, throwing its first document away, and the
+// script engine's memory reducer then wakes the page process at rest, some ten
+// seconds later, for collections that give the system nothing back: the
+// course pages' heaps are a megabyte or two, committed alike before and
+// after. The pages' own allocations still drive every other collection.
+char noMemoryReducer[] = "--js-flags=--no-memory-reducer";
+
 // What follows this marker is the engine's (QTWEBENGINE_CHROMIUM_FLAGS, when
 // set, replaces it all).
 char engineSwitchesFollow[] = "--webEngineArgs";
@@ -18,6 +25,7 @@ char engineSwitchesFollow[] = "--webEngineArgs";
 }  // namespace
 
 ToolkitArguments::ToolkitArguments(char* programName)
-    : values_{programName, engineSwitchesFollow, noUnsandboxedZygote, nullptr}, count_(3) {}
+    : values_{programName, engineSwitchesFollow, noUnsandboxedZygote, noMemoryReducer, nullptr},
+      count_(4) {}
 
 }  // namespace lantu::qt

@@ -15,7 +15,7 @@ public:
     char** values() { return values_; }
 
 private:
-    char* values_[4];
+    char* values_[5];
     int count_;
 };
 
