@@ -47,10 +47,13 @@ QFrame#tabPane { border: 1px solid rgb(123, 158, 189); background: white; }
 // New widgets take the application's sheet as they are polished; setting the
 // same sheet again would restyle every widget there is.
 void applyFlatLook() {
-    const QString look = QString::fromUtf8(kFlatLook);
-    if (qApp->styleSheet() != look) {
-        qApp->setStyleSheet(look);
+    if (!flatLookApplied()) {
+        qApp->setStyleSheet(QString::fromUtf8(kFlatLook));
     }
+}
+
+bool flatLookApplied() {
+    return qApp->styleSheet() == QString::fromUtf8(kFlatLook);
 }
 
 void applyViewerFont() {

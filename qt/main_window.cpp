@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include "qt/accessible_names.h"
 #include "qt/catalog_tree_view.h"
 #include "qt/clickable_label.h"
+#include "qt/edit_box.h"
 #include "qt/qtext.h"
 #include "qt/tab_control.h"
 #include "qt/ticker_label.h"
@@ -126,7 +126,7 @@ QWidget* MainWindowView::createWidget(const ControlDesign& d, QWidget* parent,
             return new QPushButton(qtext(d.text), parent);
         case ControlKind::EditBox: {
             // A file dropped on the path box is meant for the window, not typed in.
-            auto* edit = new QLineEdit(qtext(d.text), parent);
+            auto* edit = new EditBox(qtext(d.text), parent);
             edit->setAcceptDrops(false);
             return edit;
         }

@@ -7,13 +7,16 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -232,6 +235,55 @@ TEST_F(ViewerWindow, TheFlatLookFramesControlsInItsBlueAndTextColoursShow) {
     EXPECT_TRUE(showsColour(named(按钮_打开文件), frame));
     EXPECT_TRUE(showsColour(named(编辑框_查找内容), frame));
     EXPECT_TRUE(showsColour(qt.view().tabs()->tabBar(), frame));
+}
+
+// Counts the paints of a widget that reach into an area of it.
+class PaintsInto : public QObject {
+public:
+    PaintsInto(QWidget* widget, QRect area) : area_(area) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint &&
+            static_cast<QPaintEvent*>(event)->region().intersects(area_)) {
+            ++count;
+        }
+        return false;
+    }
+
+private:
+    QRect area_;
+};
+
+// Twice a second the path box's text changes colour. Under the flat look the
+// box alone is drawn again, and what the screen shows of it is what it draws.
+TEST_F(ViewerWindow, APathBoxColourStepDrawsTheBoxAloneAndAllOfIt) {
+    applyFlatLook();
+    qt.view().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&qt.view()));
+    QTest::qWait(200);
+    QWidget* box = named(编辑框_文件名);
+    QWidget* picture = box->parentWidget();
+    const PaintsInto boxPaints(box, box->rect());
+    const PaintsInto pictureBeneath(picture, box->geometry());
+    const PaintsInto windowBeneath(&qt.view(),
+                                   QRect(box->mapTo(&qt.view(), QPoint()), box->size()));
+    for (Colour colour : {0x0000ffu, 0x008000u, 0xff0000u}) {
+        const int before = boxPaints.count;
+        qt.viewer().controls.setTextColour(编辑框_文件名, colour);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxPaints.count > before; }, 3000));
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(pictureBeneath.count, 0);
+    EXPECT_EQ(windowBeneath.count, 0);
+    const QImage onScreen =
+        QGuiApplication::primaryScreen()
+            ->grabWindow(qt.view().winId(), box->mapTo(&qt.view(), QPoint()).x(),
+                         box->mapTo(&qt.view(), QPoint()).y(), box->width(), box->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(onScreen, box->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 // Every window that opens applies the look again; the widgets already shown
