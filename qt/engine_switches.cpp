@@ -14,8 +14,9 @@ char noUnsandboxedZygote[] = "--no-unsandboxed-zygote";
 // The start-up reloads the player, throwing its first document away, and the
 // script engine's memory reducer then wakes the page process at rest, some ten
 // seconds later, for collections that give the system nothing back: the
-// course pages' heaps are a megabyte or two, committed alike before and
-// after. The pages' own allocations still drive every other collection.
+// viewer's pages have heaps of a megabyte or two, and such a heap keeps the
+// memory it has committed. The pages' own allocations still drive every other
+// collection.
 char noMemoryReducer[] = "--js-flags=--no-memory-reducer";
 
 // What follows this marker is the engine's (QTWEBENGINE_CHROMIUM_FLAGS, when
