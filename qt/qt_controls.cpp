@@ -1,5 +1,7 @@
 #include "qt/qt_controls.h"
 
+#include <QApplication>
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,9 +112,19 @@ void QtControls::setTextColour(Control c, Colour colour) {
     w.setPalette(palette);
 }
 
+// Where the designed face is missing, the control falls back to the viewer's
+// own faces, as the rest of the window does, not to whatever face the system
+// puts first (a Latin one, with every Chinese character then looked up in
+// font after font each time the text is laid out).
 void QtControls::setFont(Control c, const Font& font) {
     QFont f = widget(c).font();
-    f.setFamilies({QString::fromStdString(font.face)});
+    QStringList families{QString::fromStdString(font.face)};
+    for (const QString& fallback : QApplication::font().families()) {
+        if (!families.contains(fallback)) {
+            families.append(fallback);
+        }
+    }
+    f.setFamilies(families);
     if (font.pixelHeight > 0) {
         f.setPixelSize(font.pixelHeight);
     } else if (font.pointSize > 0) {

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -235,6 +236,15 @@ TEST_F(ViewerWindow, TheFlatLookFramesControlsInItsBlueAndTextColoursShow) {
     EXPECT_TRUE(showsColour(named(按钮_打开文件), frame));
     EXPECT_TRUE(showsColour(named(编辑框_查找内容), frame));
     EXPECT_TRUE(showsColour(qt.view().tabs()->tabBar(), frame));
+}
+
+// A designed face this machine lacks gives way to the face the rest of the
+// window shows.
+TEST_F(ViewerWindow, ADesignedFaceThatIsMissingFallsBackToTheViewersFace) {
+    qt.viewer().controls.setFont(编辑框_文件名,
+                                 Font{.face = "宋体", .pointSize = 9, .bold = false});
+    EXPECT_EQ(QFontInfo(named(编辑框_文件名)->font()).family().toStdString(),
+              QFontInfo(QApplication::font()).family().toStdString());
 }
 
 // Counts the paints of a widget that reach into an area of it.
