@@ -1,8 +1,7 @@
 #include "qt/qt_controls.h"
 
-#include <QApplication>
-
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeView>
