@@ -1,5 +1,7 @@
 #include "qt/application_setup.h"
 
+#include <QCoreApplication>
+
 #include "qt/display.h"
 #include "qt/look.h"
 
@@ -7,6 +9,11 @@ namespace lantu::qt {
 
 ToolkitSetup::ToolkitSetup(char* programName) : arguments_(programName) {
     allowBrowserEngineAsRoot();
+    // A window made before it shows (the prompt, in the start-up's pause)
+    // would otherwise give each control of its parent a native window of its
+    // own: the main window would then make them all as it shows, one round
+    // trip to the X server after another, and draw them one by one.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
 }
 
 void ToolkitSetup::applicationCreated() {

@@ -11,8 +11,8 @@ namespace lantu::qt {
 class ToolkitSetup {
 public:
     // Before the application object: the engine without its sandbox for the
-    // super-user, its switches, and the composition where the display alone
-    // decides it.
+    // super-user, its switches, controls without native windows of their
+    // own, and the composition where the display alone decides it.
     explicit ToolkitSetup(char* programName);
 
     // What the application object is given: the program's name and the web

@@ -163,6 +163,22 @@ TEST_F(ViewerWindow, StartsUpWithTheStartPageTheDownloadAreaThePromptAndAHiddenB
     EXPECT_EQ(qt.viewer().controls.left(图片框_整体分组), qt.view().width() - 303);
 }
 
+// The start-up makes the main window's and the prompt's native windows ahead,
+// in its pause. The controls, on each tab, stay drawn in the main window's.
+TEST_F(ViewerWindow, TheStartUpGivesNoControlANativeWindowOfItsOwn) {
+    qt.forwardEventsTo(qt.dispatch());
+    qt.dispatch().start();
+    ASSERT_TRUE(qt.prompt().window()->isVisible());
+    for (int tab : {0, 1, 2}) {
+        qt.viewer().controls.setCurrentTab(tab);
+        for (const QWidget* w : qt.view().findChildren<QWidget*>()) {
+            if (!w->isWindow()) {
+                EXPECT_EQ(w->internalWinId(), 0u) << qPrintable(w->objectName()) << " on " << tab;
+            }
+        }
+    }
+}
+
 // Text from a catalog or a server is shown as it stands, never read as markup:
 // every label lays out each character of such a text.
 TEST_F(ViewerWindow, EveryLabelShowsItsTextAsItStands) {
