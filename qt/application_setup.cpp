@@ -11,8 +11,8 @@ ToolkitSetup::ToolkitSetup(char* programName) : arguments_(programName) {
     allowBrowserEngineAsRoot();
     // A window made before it shows (the prompt, in the start-up's pause)
     // would otherwise give each control of its parent a native window of its
-    // own: the main window would then make them all as it shows, one round
-    // trip to the X server after another, and draw them one by one.
+    // own, and the main window would make them all as it shows, one round
+    // trip to the X server after another.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
 }
 
