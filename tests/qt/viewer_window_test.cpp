@@ -291,10 +291,10 @@ TEST_F(ViewerWindow, APathBoxColourStepDrawsTheBoxAloneAndAllOfIt) {
     QTest::qWait(200);
     QWidget* box = named(编辑框_文件名);
     QWidget* picture = box->parentWidget();
+    const QRect boxInWindow(box->mapTo(&qt.view(), QPoint()), box->size());
     const PaintsInto boxPaints(box, box->rect());
     const PaintsInto pictureBeneath(picture, box->geometry());
-    const PaintsInto windowBeneath(&qt.view(),
-                                   QRect(box->mapTo(&qt.view(), QPoint()), box->size()));
+    const PaintsInto windowBeneath(&qt.view(), boxInWindow);
     for (Colour colour : {0x0000ffu, 0x008000u, 0xff0000u}) {
         const int before = boxPaints.count;
         qt.viewer().controls.setTextColour(编辑框_文件名, colour);
@@ -303,12 +303,11 @@ TEST_F(ViewerWindow, APathBoxColourStepDrawsTheBoxAloneAndAllOfIt) {
     QTest::qWait(100);
     EXPECT_EQ(pictureBeneath.count, 0);
     EXPECT_EQ(windowBeneath.count, 0);
-    const QImage onScreen =
-        QGuiApplication::primaryScreen()
-            ->grabWindow(qt.view().winId(), box->mapTo(&qt.view(), QPoint()).x(),
-                         box->mapTo(&qt.view(), QPoint()).y(), box->width(), box->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+    const QImage onScreen = QGuiApplication::primaryScreen()
+                                ->grabWindow(qt.view().winId(), boxInWindow.x(), boxInWindow.y(),
+                                             boxInWindow.width(), boxInWindow.height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(onScreen, box->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
